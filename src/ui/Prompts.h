@@ -1,0 +1,34 @@
+#pragma once
+// Every modal question, message box, file dialog and popup menu of the editor
+// goes through this interface, so that tests can script the answers and run
+// every command headless.
+
+#include <QPoint>
+#include <QString>
+
+class QWidget;
+class QMenu;
+class QAction;
+
+namespace horalis {
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    // Question box: title "Confirmation", buttons "&Oui" / "&Non". True for Yes.
+    virtual bool askYesNo(QWidget *parent, const QString &text) = 0;
+    // Warning box: title "Avertissement", one button "OK".
+    virtual void warn(QWidget *parent, const QString &text) = 0;
+    // The runtime's error box for file and conversion errors.
+    virtual void error(QWidget *parent, const QString &text) = 0;
+    // File dialogs; an empty result means the user cancelled.
+    virtual QString openFile(QWidget *parent, const QString &filter) = 0;
+    virtual QString saveFile(QWidget *parent, const QString &filter, const QString &defaultSuffix) = 0;
+    // The export directory dialog, opened at `start`; empty when cancelled.
+    virtual QString chooseDirectory(QWidget *parent, const QString &start) = 0;
+    // Pops `menu` up at `globalPos` and returns the chosen action, or nullptr.
+    virtual QAction *execMenu(QMenu *menu, const QPoint &globalPos) = 0;
+};
+
+} // namespace horalis
