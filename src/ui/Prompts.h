@@ -9,6 +9,7 @@
 class QWidget;
 class QMenu;
 class QAction;
+class QDialog;
 
 namespace horalis {
 
@@ -29,6 +30,9 @@ public:
     virtual QString chooseDirectory(QWidget *parent, const QString &start) = 0;
     // Pops `menu` up at `globalPos` and returns the chosen action, or nullptr.
     virtual QAction *execMenu(QMenu *menu, const QPoint &globalPos) = 0;
+    // Shows one of the editor's own modal dialogs (properties, commentary,
+    // title...) and returns its QDialog result; tests fill the fields instead.
+    virtual int execDialog(QDialog *dialog) = 0;
 };
 
 } // namespace horalis

@@ -1,0 +1,31 @@
+#pragma once
+// The project properties dialog.
+
+#include "model/OrvikGroup.h"
+
+#include <QDialog>
+
+namespace horalis {
+
+class TForm3 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm3(QWidget *parent = nullptr);
+    ~TForm3() override;
+
+    // "New Project", six empty fields, one comment line "...".
+    void ResetForNewProject();
+    void LoadFrom(const TOrvikGroup &project);
+    // The seven fields and the comment lines into `project`.
+    void TransferInto(TOrvikGroup &project) const;
+
+protected:
+    // Captions in the current language and the focus on the name field.
+    void showEvent(QShowEvent *event) override;
+
+private:
+    struct Ui;
+    Ui *ui;
+};
+
+} // namespace horalis
