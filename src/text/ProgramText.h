@@ -1,0 +1,24 @@
+#pragma once
+// A program in words: the schedule and action texts that the program list,
+// the editor panel and the command-line tool all show.
+
+#include "model/OrvikProg.h"
+#include "text/Language.h"
+
+namespace horalis {
+
+// The schedule phrase of a program list strip, e.g. "Date : 07/12/2026 - At : 09:05",
+// "Every : Monday - At : 09:05", "Start at : XX:05". Empty for a timer mode above 3.
+QString ScheduleText(const TOrvikProg &program, Language language);
+
+// The short text of one action under the strip ("PLAY", "F012", "GO 042"...);
+// the same in every language; empty for codes 7 and 13..15.
+QString ActionShortText(quint8 code, quint8 param);
+
+// The description of one action on its editor row ("Command : Play",
+// "Go To Prog :  012", "Unknown Command"...), in `language`.
+QString ActionDescription(quint8 code, quint8 param, Language language);
+// Index 0..26 of the action icon shown with that description.
+int ActionIconIndex(quint8 code, quint8 param);
+
+} // namespace horalis
