@@ -1,0 +1,31 @@
+#pragma once
+// The project file (*.prg): the project's properties and every program, one
+// value per line, Windows-1252, CR LF.
+
+#include "model/ProgramList.h"
+#include "storage/FileResult.h"
+#include "storage/LocaleFormats.h"
+
+#include <functional>
+
+class QIODevice;
+
+namespace horalis {
+
+inline constexpr const char *kProjectFileHeader = "Group Of Program File of Orvik";
+
+// Called after each program block has been read: (programs read, programs announced).
+using ReadProgress = std::function<void(int done, int total)>;
+
+// Reads into `out` (expected fresh). On failure `out` keeps the properties and
+// the programs read so far (the program being read keeps what was read).
+FileResult ReadProjectFile(QIODevice &device, ProjectData &out, const DateFormat &format,
+                           const ReadProgress &progress = {});
+FileResult ReadProjectFile(const QString &path, ProjectData &out, const DateFormat &format,
+                           const ReadProgress &progress = {});
+
+QByteArray ProjectFileBytes(const ProjectData &data, const DateFormat &format);
+// Writes through QSaveFile: a failed write leaves the old file byte-identical.
+FileResult WriteProjectFile(const QString &path, const ProjectData &data, const DateFormat &format);
+
+} // namespace horalis

@@ -1,0 +1,36 @@
+#pragma once
+// The player's schedule file "horal.hls": 255 blocks of 24 bytes, numbers 1 to
+// 255 in order, then the export date and time as text.
+
+#include "model/ProgramList.h"
+#include "storage/FileResult.h"
+#include "storage/LocaleFormats.h"
+
+#include <QStringList>
+#include <functional>
+
+namespace horalis {
+
+inline constexpr const char *kScheduleFileName = "horal.hls";
+
+// Called after each of the 255 slots: n = 1..255.
+using SlotProgress = std::function<void(int n)>;
+
+// ExportPath + separator + "horal.hls".
+QString ScheduleFilePath(const QString &exportPath);
+
+// The 255 blocks and the stamp (date then long time, no separator).
+QByteArray ScheduleBytes(const ProgramList &programs, const DateFormat &format,
+                         QStringList *verification = nullptr);
+// Writes ScheduleFilePath(exportPath) through QSaveFile. `verification`
+// receives one line per block: a space and the decimal value of each byte.
+FileResult ExportSchedule(const ProgramList &programs, const QString &exportPath, const DateFormat &format,
+                          const SlotProgress &progress = {}, QStringList *verification = nullptr);
+
+// Appends a new program (defaults, then the block) for each record that is not
+// a free slot, in record order. Reads the first 6120 bytes; on a short file or
+// an impossible block the programs read so far stay and the result names the record.
+FileResult ImportSchedule(QIODevice &device, ProgramList &programs, const SlotProgress &progress = {});
+FileResult ImportSchedule(const QString &path, ProgramList &programs, const SlotProgress &progress = {});
+
+} // namespace horalis
