@@ -1,0 +1,24 @@
+#pragma once
+// The verification window: a decimal trace of the blocks of the last export.
+
+#include <QDialog>
+#include <QStringList>
+
+class QPlainTextEdit;
+
+namespace horalis {
+
+class TOKBottomDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TOKBottomDlg(QWidget *parent = nullptr);
+
+    void setLines(const QStringList &lines);
+    void clearLines();
+    QStringList lines() const;
+
+private:
+    QPlainTextEdit *Memo1;
+};
+
+} // namespace horalis

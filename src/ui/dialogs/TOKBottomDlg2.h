@@ -1,0 +1,28 @@
+#pragma once
+// The export directory dialog: a tree of the machine's directories (hidden and
+// system ones included) that opens at the last export path.
+
+#include <QDialog>
+
+namespace horalis {
+
+class TOKBottomDlg2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TOKBottomDlg2(QWidget *parent = nullptr);
+    ~TOKBottomDlg2() override;
+
+    // Opens the tree at `path` (its branch expanded and selected) when it exists.
+    void setSelectedPath(const QString &path);
+    QString SelectedPath() const;
+
+protected:
+    // Caption and instruction text in the current language.
+    void showEvent(QShowEvent *event) override;
+
+private:
+    struct Ui;
+    Ui *ui;
+};
+
+} // namespace horalis
