@@ -21,4 +21,12 @@ QString ActionDescription(quint8 code, quint8 param, Language language);
 // Index 0..26 of the action icon shown with that description.
 int ActionIconIndex(quint8 code, quint8 param);
 
+// The caption of the value button of an external output: "Value : 128".
+QString ActionValueText(quint8 value, Language language);
+// "No Action...", the caption of the row that offers a free slot.
+QString NoActionText(Language language);
+// The name of a transport command ("Play", "USB Mode", "RESET"); a number
+// that is no transport command reads "Play".
+QString TransportName(quint8 param);
+
 } // namespace horalis

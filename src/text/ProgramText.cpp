@@ -1,0 +1,185 @@
+#include "text/ProgramText.h"
+
+#include <iterator>
+
+namespace horalis {
+namespace {
+
+// "%.Nd" of a non-negative value: at least N digits, zero-padded.
+QString digits(int value, int width)
+{
+    return QString::number(value).rightJustified(width, QLatin1Char('0'));
+}
+
+QString latin(const char *text) { return QString::fromLatin1(text); }
+
+// Rows of the schedule phrase, day name, action text and transport name tables.
+enum : int { kPhraseTable = 10, kDayNameTable = 11, kActionTable = 15, kTransportTable = 16 };
+enum : int { kPhraseDate = 0, kPhraseEveryDay = 1, kPhraseEvery = 2, kPhraseAt = 3, kPhraseStartAt = 4 };
+enum : int {
+    kTextNoAction = 0,
+    kTextSleep = 3,
+    kTextVolume = 5,
+    kTextGoTo = 8,
+    kTextTimerFile = 10,
+    kTextSongDirectory = 11,
+    kTextDirectory = 12,
+    kTextCommand = 13,
+    kTextInternalOutput = 14,
+    kTextExternalOutput = 15,
+    kTextValue = 16,
+    kTextUnknown = 17,
+    kTextActivate = 18,
+    kTextDeactivate = 19,
+    kTextFtp = 20,
+    kTextMail = 21,
+};
+
+constexpr int kPlay = 1;
+constexpr int kReset = 12;
+constexpr int kResetName = 13; // the transport name table keeps RESET after the two prefixes
+
+// Transport commands 1..10 and 12; anything else is described as Play.
+bool isTransport(int param) { return (param >= 1 && param <= 10) || param == kReset; }
+
+} // namespace
+
+QString ScheduleText(const TOrvikProg &program, Language language)
+{
+    const auto phrase = [language](int row) { return T(kPhraseTable, row, language); };
+    const QString at = phrase(kPhraseAt) + digits(program.GetHour(), 2) + QLatin1Char(':')
+                       + digits(program.GetMinute(), 2);
+    switch (program.TimerMode) {
+    case 0:
+        return phrase(kPhraseDate) + digits(program.GetDay(), 2) + QLatin1Char('/')
+               + digits(program.GetMonth(), 2) + QLatin1Char('/') + digits(program.GetYear(), 2) + at;
+    case 1:
+        return phrase(kPhraseEveryDay) + at;
+    case 2:
+        // A weekday outside 1..7 (only from a damaged file) shows no day name
+        // rather than reading past the table.
+        return phrase(kPhraseEvery) + T(kDayNameTable, program.WeekDay - 1, language) + at;
+    case 3:
+        return phrase(kPhraseStartAt) + latin("XX:") + digits(program.GetMinute(), 2);
+    default:
+        return {};
+    }
+}
+
+QString ActionShortText(quint8 code, quint8 param)
+{
+    switch (code) {
+    case 0:
+        return QLatin1Char('T') + digits(param, 3);
+    case 1:
+        return param == 0 ? latin("SONG") : QLatin1Char('F') + digits(param, 3);
+    case 2:
+        return latin("SLEEP");
+    case 3: {
+        static const char *const names[] = {"---",  "PLAY", "PAUSE", "STOP", "FWD", "RWD", "DIR+",
+                                            "DIR-", "VOL+", "VOL-",  "USB",  "---", "RESET"};
+        return latin(param < std::size(names) ? names[param] : "---");
+    }
+    case 4:
+        return latin("VOL -") + digits(param, 2);
+    case 5:
+        return latin("INT ") + digits(param, 2);
+    case 6:
+        return latin("EXT ") + digits(param, 3);
+    case 8:
+        return latin("GO ") + digits(param, 3);
+    case 9:
+        return latin("ON ") + digits(param, 3);
+    case 10:
+        return latin("OFF ") + digits(param, 3);
+    case 11:
+        return latin("FTP ") + digits(param, 1);
+    case 12:
+        return latin("EML ") + digits(param, 3);
+    default:
+        return {};
+    }
+}
+
+QString ActionDescription(quint8 code, quint8 param, Language language)
+{
+    const auto text = [language](int row) { return T(kActionTable, row, language); };
+    switch (code) {
+    case 0:
+        return text(kTextTimerFile) + digits(param, 3);
+    case 1:
+        return param == 0 ? text(kTextSongDirectory) : text(kTextDirectory) + digits(param, 3);
+    case 2:
+        return text(kTextSleep);
+    case 3:
+        return text(kTextCommand) + latin(" : ") + TransportName(param);
+    case 4:
+        return text(kTextVolume) + latin(" : -") + digits(param, 2) + latin(" dB");
+    case 5:
+        return text(kTextInternalOutput) + latin(" : ") + digits(param, 2);
+    case 6:
+        return text(kTextExternalOutput) + latin(" : ") + digits(param, 3);
+    case 8:
+        return text(kTextGoTo) + QLatin1Char(' ') + digits(param, 3);
+    case 9:
+        return text(kTextActivate) + QLatin1Char(' ') + digits(param, 3);
+    case 10:
+        return text(kTextDeactivate) + QLatin1Char(' ') + digits(param, 3);
+    case 11:
+        return text(kTextFtp) + QLatin1Char(' ') + QString::number(param);
+    case 12:
+        return text(kTextMail) + QLatin1Char(' ') + digits(param, 3);
+    default:
+        return text(kTextUnknown);
+    }
+}
+
+QString ActionValueText(quint8 value, Language language)
+{
+    return T(kActionTable, kTextValue, language) + latin(" : ") + digits(value, 3);
+}
+
+QString NoActionText(Language language) { return T(kActionTable, kTextNoAction, language); }
+
+QString TransportName(quint8 param)
+{
+    if (!isTransport(param))
+        param = kPlay;
+    return T(kTransportTable, param == kReset ? kResetName : param, kEnglish);
+}
+
+int ActionIconIndex(quint8 code, quint8 param)
+{
+    switch (code) {
+    case 0:
+        return 0;
+    case 1:
+        return 1;
+    case 2:
+        return 2;
+    case 3: {
+        static const int icons[] = {4, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 4, 25};
+        return param < std::size(icons) ? icons[param] : 4;
+    }
+    case 4:
+        return 17;
+    case 5:
+        return 15;
+    case 6:
+        return 16;
+    case 8:
+        return 20;
+    case 9:
+        return 21;
+    case 10:
+        return 22;
+    case 11:
+        return 23;
+    case 12:
+        return 24;
+    default:
+        return 9;
+    }
+}
+
+} // namespace horalis
