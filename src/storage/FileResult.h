@@ -8,13 +8,41 @@
 namespace horalis {
 
 struct FileResult {
+    // Failures of file access and of number or date conversion carry the
+    // runtime's French text, as the original program showed them whatever the
+    // language; the few failures this program adds carry English text. The
+    // reasons below are those a caller may want to word in the user's language.
+    enum class Reason {
+        Other,
+        // The 256th program of a file or schedule: "You cannot create more
+        // than 255 programs!" (the New Program command's warning).
+        TooManyPrograms,
+        // A comment or commentary list of more than 255 lines, or more than
+        // 255 programs: the file's 8-bit counters cannot carry it, so nothing
+        // is written.
+        TooManyLines,
+        // A text value holding a line feed cannot be one line of the file;
+        // nothing is written.
+        LineBreakInText,
+    };
+
     bool ok = true;
     QString message;  // e.g. "'abc' n'est pas une valeur entière correcte", "Fichier introuvable"
     int line = 0;     // 1-based line of a text file, or 1-based record of a schedule file; 0 when none
+    Reason reason = Reason::Other;
+    bool isRecord = false;  // `line` counts 24-byte records, not text lines
 
     static FileResult success() { return {}; }
-    static FileResult failure(const QString &message, int line = 0) { return {false, message, line}; }
-    // "message (line N)" for the editor's error box and the command-line tool.
+    static FileResult failure(const QString &message, int line = 0, Reason reason = Reason::Other)
+    {
+        return {false, message, line, reason, false};
+    }
+    static FileResult recordFailure(const QString &message, int record, Reason reason = Reason::Other)
+    {
+        return {false, message, record, reason, true};
+    }
+    // "message (line N)" or "message (record N)" for the editor's error box
+    // and the command-line tool; the message alone when there is no line.
     QString describe() const;
 };
 

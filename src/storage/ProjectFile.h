@@ -19,11 +19,20 @@ using ReadProgress = std::function<void(int done, int total)>;
 
 // Reads into `out` (expected fresh). On failure `out` keeps the properties and
 // the programs read so far (the program being read keeps what was read).
+// Lines end at LF (CR LF or LF); lines are taken by position, never by
+// content. A 256th program fails with Reason::TooManyPrograms and the English
+// warning of the New Program command, which the editor words in its language.
 FileResult ReadProjectFile(QIODevice &device, ProjectData &out, const DateFormat &format,
                            const ReadProgress &progress = {});
 FileResult ReadProjectFile(const QString &path, ProjectData &out, const DateFormat &format,
                            const ReadProgress &progress = {});
 
+// Whether `data` can be written as a file that reads back equal: a list of more
+// than 255 lines (Reason::TooManyLines), more than 255 programs, or a text
+// holding a line feed (Reason::LineBreakInText) cannot. Such a project is
+// refused whole rather than written with lines cut off.
+FileResult CheckProjectData(const ProjectData &data);
+// The file's bytes, CR LF line ends; empty when CheckProjectData fails.
 QByteArray ProjectFileBytes(const ProjectData &data, const DateFormat &format);
 // Writes through QSaveFile: a failed write leaves the old file byte-identical.
 FileResult WriteProjectFile(const QString &path, const ProjectData &data, const DateFormat &format);

@@ -22,14 +22,19 @@ QString ScheduleFilePath(const QString &exportPath);
 // The 255 blocks and the stamp (date then long time, no separator).
 QByteArray ScheduleBytes(const ProgramList &programs, const DateFormat &format,
                          QStringList *verification = nullptr);
-// Writes ScheduleFilePath(exportPath) through QSaveFile. `verification`
+QByteArray ScheduleBytes(const ProgramList &programs, const DateFormat &format, QStringList *verification,
+                         const SlotProgress &progress);
+// Writes ScheduleFilePath(exportPath) through QSaveFile, so a failed export
+// leaves the card's previous schedule whole. `verification` is cleared and
 // receives one line per block: a space and the decimal value of each byte.
 FileResult ExportSchedule(const ProgramList &programs, const QString &exportPath, const DateFormat &format,
                           const SlotProgress &progress = {}, QStringList *verification = nullptr);
 
 // Appends a new program (defaults, then the block) for each record that is not
 // a free slot, in record order. Reads the first 6120 bytes; on a short file or
-// an impossible block the programs read so far stay and the result names the record.
+// an impossible block the programs read so far stay and the result names the
+// record; the block that could not be read adds nothing. A 256th program fails
+// with Reason::TooManyPrograms.
 FileResult ImportSchedule(QIODevice &device, ProgramList &programs, const SlotProgress &progress = {});
 FileResult ImportSchedule(const QString &path, ProgramList &programs, const SlotProgress &progress = {});
 

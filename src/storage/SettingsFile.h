@@ -4,7 +4,14 @@
 #include "storage/FileResult.h"
 #include "text/Language.h"
 
+#include <QByteArray>
+#include <functional>
+
+class QIODevice;
+
 namespace horalis {
+
+inline constexpr const char *kSettingsFileHeader = "Settings File of Orvik \"Horalis\" Programmer";
 
 struct Settings {
     Language language = kEnglish;
@@ -18,10 +25,22 @@ struct Settings {
 // The executable's path with its extension replaced by ".CFG" (or ".CFG"
 // appended); the user's configuration directory when that directory is not writable.
 QString SettingsPath(const QString &executablePath);
+// The same decision with the writability check and the fallback directory given.
+QString SettingsPath(const QString &executablePath, const std::function<bool(const QString &dir)> &isWritableDir,
+                     const QString &fallbackDir);
 
 // Reads `settings` (which holds the defaults on entry). A missing file is first
 // written from those defaults.
 FileResult ReadSettings(const QString &path, Settings &settings);
+// The reading rules on an open device: labels are never compared, a short file
+// reads as if the missing lines were empty, and the pairs after the last
+// project are read only while their label line is not empty. An empty export
+// path line keeps the default.
+FileResult ReadSettings(QIODevice &device, Settings &settings);
 FileResult WriteSettings(const QString &path, const Settings &settings);
+// The 13 lines, CR LF. Paths go out in Windows-1252; a path that Windows-1252
+// cannot hold goes out in UTF-8, which the reader recognises; a path holding a
+// line feed cannot be one line and goes out empty.
+QByteArray SettingsBytes(const Settings &settings);
 
 } // namespace horalis

@@ -1,0 +1,305 @@
+#include "storage/ProjectFile.h"
+
+#include "storage/FileIo.h"
+#include "storage/LineReader.h"
+#include "storage/NumberText.h"
+#include "text/Cp1252.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QSaveFile>
+
+#include <cerrno>
+
+namespace horalis {
+namespace {
+
+constexpr const char *kSeparator = "*****";
+constexpr const char *kYes = "yes";
+constexpr const char *kNo = "no";
+constexpr int kMaxListLines = 255;
+constexpr const char *kTooManyProgramsText = "You cannot create more than 255 programs!";
+
+// Ends the read; caught once at the top.
+struct Stop {
+    FileResult result;
+};
+
+// The offending line in a message: long enough to recognise, short enough for a message box.
+QString quoted(const QByteArray &line)
+{
+    constexpr qsizetype kShown = 200;
+    QString s = cp1252::toUnicode(line.left(kShown));
+    if (line.size() > kShown)
+        s += QStringLiteral("...");
+    return s;
+}
+
+class Reader {
+public:
+    Reader(QIODevice &device, const DateFormat &format)
+        : m_in(device), m_format(format)
+    {
+    }
+
+    int lineNumber() const { return m_in.lineNumber(); }
+
+    QByteArray text()
+    {
+        QByteArray line;
+        if (m_in.next(line) == LineReader::Status::TooLong)
+            throw Stop{FileResult::failure(QString::fromUtf8(kLineTooLong), lineNumber())};
+        return line;
+    }
+
+    qint32 integer()
+    {
+        const QByteArray line = text();
+        qint32 value = 0;
+        if (!StrToInt(line, value))
+            throw Stop{FileResult::failure(NotAnIntegerText(quoted(line)), lineNumber())};
+        return value;
+    }
+
+    quint8 byte() { return quint8(quint32(integer()) & 0xFF); }
+    quint8 flag() { return text() == kYes ? 1 : 0; }
+
+    TDateTime date()
+    {
+        const QByteArray line = text();
+        TDateTime value = 0;
+        if (!m_format.parseDate(line, value))
+            throw Stop{FileResult::failure(NotADateText(quoted(line)), lineNumber())};
+        return value;
+    }
+
+    // The count line, then that many lines (the count taken modulo 256, as the
+    // original's 8-bit counter did).
+    void lines(TextLines &out)
+    {
+        const int count = byte();
+        out.clear();
+        out.reserve(count);
+        for (int i = 0; i < count; ++i)
+            out.append(text());
+    }
+
+    // A calendar routine refused a value: the error names the line just read.
+    template <typename F>
+    void encode(F &&setter)
+    {
+        try {
+            setter();
+        } catch (const EncodeError &e) {
+            throw Stop{FileResult::failure(QString::fromUtf8(e.what()), lineNumber())};
+        }
+    }
+
+private:
+    LineReader m_in;
+    const DateFormat &m_format;
+};
+
+void readProgram(Reader &in, TOrvikProg &p)
+{
+    p.Number = in.byte();
+    p.Priority = in.flag();
+    p.OnOff = in.flag();
+    p.Active = in.flag();
+    const qint32 hour = in.integer();
+    in.encode([&] { p.SetHour(hour); });
+    const qint32 minute = in.integer();
+    in.encode([&] { p.SetMinute(minute); });
+    const TDateTime date = in.date();
+    in.encode([&] { p.SetDate(date); });
+    p.WeekDay = in.byte();
+    p.TimerMode = in.byte();
+    p.ActionCount = in.byte();
+    for (quint8 &v : p.ActionCode)
+        v = in.byte();
+    for (quint8 &v : p.ActionParam)
+        v = in.byte();
+    for (quint8 &v : p.ActionValue)
+        v = in.byte();
+    p.Title = in.text();
+    p.Color = quint32(in.integer());
+    in.lines(p.Commentary);
+    in.text(); // separator
+}
+
+FileResult readAll(Reader &in, ProjectData &out, const ReadProgress &progress)
+{
+    in.text(); // header, never compared
+    in.text(); // separator
+    TOrvikGroup &g = out.Project;
+    for (Text *field : {&g.ProjectName, &g.Subject, &g.Author, &g.Copyright, &g.Customer, &g.CreationDate,
+                        &g.DiffusionDate})
+        *field = in.text();
+    in.lines(g.Comments);
+    in.text();
+    // No memory is set aside for the announced count: a hostile count fails
+    // at the 256th program or at the end of the file.
+    const qint32 count = in.integer();
+    in.text();
+    for (qint32 i = 1; i <= count; ++i) {
+        if (!AppendNewProgram(out.Programs))
+            return FileResult::failure(QString::fromUtf8(kTooManyProgramsText), in.lineNumber() + 1,
+                                       FileResult::Reason::TooManyPrograms);
+        readProgram(in, out.Programs.last());
+        if (progress)
+            progress(int(i), int(count));
+    }
+    return FileResult::success();
+}
+
+// Why the project cannot be written as a file that reads back the same.
+FileResult checkWritable(const ProjectData &data)
+{
+    auto lineBreak = [](const QString &what) {
+        return FileResult::failure(QStringLiteral("%1 holds a line break, which a project file line cannot carry")
+                                       .arg(what),
+                                   0, FileResult::Reason::LineBreakInText);
+    };
+    auto tooMany = [](const QString &what, qsizetype n) {
+        return FileResult::failure(
+            QStringLiteral("%1 has %2 lines; a project file holds at most %3").arg(what).arg(n).arg(kMaxListLines), 0,
+            FileResult::Reason::TooManyLines);
+    };
+    auto hasBreak = [](const TextLines &lines) {
+        for (const Text &l : lines)
+            if (l.contains('\n'))
+                return true;
+        return false;
+    };
+
+    const TOrvikGroup &g = data.Project;
+    const std::pair<const Text *, const char *> fields[] = {
+        {&g.ProjectName, "The project name"}, {&g.Subject, "The subject"},
+        {&g.Author, "The author"},            {&g.Copyright, "The copyright"},
+        {&g.Customer, "The customer"},        {&g.CreationDate, "The creation date"},
+        {&g.DiffusionDate, "The diffusion date"}};
+    for (const auto &[field, name] : fields)
+        if (field->contains('\n'))
+            return lineBreak(QString::fromUtf8(name));
+    if (g.Comments.size() > kMaxListLines)
+        return tooMany(QStringLiteral("The project comment"), g.Comments.size());
+    if (hasBreak(g.Comments))
+        return lineBreak(QStringLiteral("A project comment line"));
+    if (data.Programs.size() > kMaxPrograms)
+        return FileResult::failure(QString::fromUtf8(kTooManyProgramsText), 0, FileResult::Reason::TooManyPrograms);
+    for (const TOrvikProg &p : data.Programs) {
+        const QString name = QStringLiteral("Program %1").arg(int(p.Number), 3, 10, QLatin1Char('0'));
+        if (p.Title.contains('\n'))
+            return lineBreak(name + QStringLiteral(": the title"));
+        if (p.Commentary.size() > kMaxListLines)
+            return tooMany(name + QStringLiteral(": the commentary"), p.Commentary.size());
+        if (hasBreak(p.Commentary))
+            return lineBreak(name + QStringLiteral(": a commentary line"));
+    }
+    return FileResult::success();
+}
+
+class Writer {
+public:
+    explicit Writer(QByteArray &out)
+        : m_out(out)
+    {
+    }
+    void text(const QByteArray &s) { m_out.append(s).append("\r\n", 2); }
+    void number(qint64 v) { text(QByteArray::number(v)); }
+    void flag(quint8 v) { text(QByteArray(v == 1 ? kYes : kNo)); }
+    void lines(const TextLines &l)
+    {
+        number(l.size());
+        for (const Text &s : l)
+            text(s);
+    }
+
+private:
+    QByteArray &m_out;
+};
+
+} // namespace
+
+FileResult ReadProjectFile(QIODevice &device, ProjectData &out, const DateFormat &format,
+                           const ReadProgress &progress)
+{
+    Reader in(device, format);
+    try {
+        return readAll(in, out, progress);
+    } catch (const Stop &stop) {
+        return stop.result;
+    }
+}
+
+FileResult ReadProjectFile(const QString &path, ProjectData &out, const DateFormat &format,
+                           const ReadProgress &progress)
+{
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly))
+        return FileResult::failure(FileErrorText(errno, path, file.error()));
+    return ReadProjectFile(file, out, format, progress);
+}
+
+FileResult CheckProjectData(const ProjectData &data) { return checkWritable(data); }
+
+QByteArray ProjectFileBytes(const ProjectData &data, const DateFormat &format)
+{
+    if (!checkWritable(data).ok)
+        return {};
+    QByteArray bytes;
+    qsizetype size = 256;
+    for (const TOrvikProg &p : data.Programs) {
+        size += 160 + p.Title.size();
+        for (const Text &l : p.Commentary)
+            size += l.size() + 2;
+    }
+    bytes.reserve(size);
+
+    Writer out(bytes);
+    const TOrvikGroup &g = data.Project;
+    out.text(kProjectFileHeader);
+    out.text(kSeparator);
+    for (const Text *field : {&g.ProjectName, &g.Subject, &g.Author, &g.Copyright, &g.Customer, &g.CreationDate,
+                              &g.DiffusionDate})
+        out.text(*field);
+    out.lines(g.Comments);
+    out.text(kSeparator);
+    out.number(data.Programs.size());
+    out.text(kSeparator);
+    for (const TOrvikProg &p : data.Programs) {
+        out.number(p.Number);
+        out.flag(p.Priority);
+        out.flag(p.OnOff);
+        out.flag(p.Active);
+        out.number(p.GetHour());
+        out.number(p.GetMinute());
+        out.text(format.formatDateTime(p.Date));
+        out.number(p.WeekDay);
+        out.number(p.TimerMode);
+        out.number(p.ActionCount);
+        for (quint8 v : p.ActionCode)
+            out.number(v);
+        for (quint8 v : p.ActionParam)
+            out.number(v);
+        for (quint8 v : p.ActionValue)
+            out.number(v);
+        out.text(p.Title);
+        // A colour is a signed 32-bit number to the original, so one read from
+        // "-1" is written back as "-1".
+        out.number(qint32(p.Color));
+        out.lines(p.Commentary);
+        out.text(kSeparator);
+    }
+    return bytes;
+}
+
+FileResult WriteProjectFile(const QString &path, const ProjectData &data, const DateFormat &format)
+{
+    if (FileResult check = checkWritable(data); !check.ok)
+        return check;
+    return WriteFileAtomically(path, ProjectFileBytes(data, format));
+}
+
+} // namespace horalis

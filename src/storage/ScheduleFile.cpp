@@ -1,0 +1,127 @@
+#include "storage/ScheduleFile.h"
+
+#include "link/Trame.h"
+#include "storage/FileIo.h"
+
+#include <QFile>
+
+#include <array>
+#include <cerrno>
+
+namespace horalis {
+namespace {
+
+constexpr const char *kTooManyProgramsText = "You cannot create more than 255 programs!";
+
+QString verificationLine(const TrameList &frames)
+{
+    QString line;
+    line.reserve(kBlockSize * 4);
+    for (const TTrame &t : frames) {
+        line += QLatin1Char(' ');
+        line += QString::number(t.Value);
+    }
+    return line;
+}
+
+} // namespace
+
+QString ScheduleFilePath(const QString &exportPath)
+{
+    return exportPath + QLatin1Char('/') + QLatin1String(kScheduleFileName);
+}
+
+QByteArray ScheduleBytes(const ProgramList &programs, const DateFormat &format, QStringList *verification,
+                         const SlotProgress &progress)
+{
+    // Position of the program carrying each number; the last one in list order wins.
+    std::array<int, 256> at;
+    at.fill(-1);
+    for (int i = 0; i < programs.size(); ++i)
+        at[programs[i].Number] = i;
+
+    // One placeholder, made now, stands for every free number.
+    TOrvikProg placeholder;
+    placeholder.DefaultInActiveProg();
+
+    QByteArray bytes;
+    bytes.reserve(kScheduleBytes + 32);
+    TrameList frames;
+    frames.reserve(kBlockSize);
+    for (int n = 1; n <= kSlotCount; ++n) {
+        frames.clear();
+        if (at[std::size_t(n)] >= 0) {
+            ProgToTrames(programs[at[std::size_t(n)]], frames, false);
+        } else {
+            placeholder.Number = quint8(n);
+            ProgToTrames(placeholder, frames, true);
+        }
+        for (const TTrame &t : frames)
+            bytes.append(char(t.Value));
+        if (verification)
+            verification->append(verificationLine(frames));
+        if (progress)
+            progress(n);
+    }
+    const TDateTime now = Now();
+    bytes.append(format.formatDate(now));
+    bytes.append(format.formatTime(now));
+    return bytes;
+}
+
+QByteArray ScheduleBytes(const ProgramList &programs, const DateFormat &format, QStringList *verification)
+{
+    return ScheduleBytes(programs, format, verification, {});
+}
+
+FileResult ExportSchedule(const ProgramList &programs, const QString &exportPath, const DateFormat &format,
+                          const SlotProgress &progress, QStringList *verification)
+{
+    if (verification)
+        verification->clear();
+    return WriteFileAtomically(ScheduleFilePath(exportPath), ScheduleBytes(programs, format, verification, progress));
+}
+
+FileResult ImportSchedule(QIODevice &device, ProgramList &programs, const SlotProgress &progress)
+{
+    for (int n = 1; n <= kSlotCount; ++n) {
+        QByteArray record(kBlockSize, Qt::Uninitialized);
+        qint64 got = 0;
+        while (got < kBlockSize) {
+            const qint64 r = device.read(record.data() + got, kBlockSize - got);
+            if (r <= 0)
+                break;
+            got += r;
+        }
+        if (got < kBlockSize)
+            return FileResult::recordFailure(QString::fromUtf8(kReadBeyondEnd), n);
+        const TrameList frames = BytesToTrames(record);
+        if (!IsFreeSlot(frames)) {
+            // Decoded into a new program first, so that a block that cannot be
+            // read leaves no half-made program behind.
+            TOrvikProg program;
+            program.Number = LowestFreeNumber(programs);
+            QString why;
+            if (!TramesToProg(program, frames, &why))
+                return FileResult::recordFailure(why, n);
+            if (programs.size() >= kMaxPrograms)
+                return FileResult::recordFailure(QString::fromUtf8(kTooManyProgramsText), n,
+                                                 FileResult::Reason::TooManyPrograms);
+            programs.append(std::move(program));
+        }
+        if (progress)
+            progress(n);
+    }
+    return FileResult::success();
+}
+
+FileResult ImportSchedule(const QString &path, ProgramList &programs, const SlotProgress &progress)
+{
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly))
+        return FileResult::failure(FileErrorText(errno, path, file.error()));
+    return ImportSchedule(file, programs, progress);
+}
+
+} // namespace horalis

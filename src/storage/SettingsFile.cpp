@@ -1,0 +1,177 @@
+#include "storage/SettingsFile.h"
+
+#include "storage/FileIo.h"
+#include "storage/LineReader.h"
+#include "text/Cp1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringDecoder>
+
+#include <cerrno>
+
+namespace horalis {
+namespace {
+
+constexpr const char *kTrue = "TRUE";
+
+// A path is one line: one holding a line feed (possible on Linux) is not kept.
+QByteArray encodePath(const QString &path)
+{
+    if (path.contains(QLatin1Char('\n')))
+        return {};
+    bool ok = false;
+    const QByteArray bytes = cp1252::fromUnicode(path, &ok);
+    return ok ? bytes : path.toUtf8();
+}
+
+// UTF-8 is only ever written for a path that Windows-1252 cannot hold, so a
+// line is taken as UTF-8 only when it decodes to such a path.
+QString decodePath(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError() && !cp1252::canEncode(text))
+        return text;
+    return cp1252::toUnicode(bytes);
+}
+
+Language languageFromLine(const QByteArray &line)
+{
+    if (line == "French")
+        return kFrench;
+    if (line == "Spanish")
+        return kSpanish;
+    if (line == "German")
+        return kGerman;
+    return kEnglish;
+}
+
+QByteArray languageLine(Language language)
+{
+    switch (language) {
+    case kFrench:
+        return "French";
+    case kSpanish:
+        return "Spanish";
+    case kGerman:
+        return "German";
+    default:
+        return "English";
+    }
+}
+
+} // namespace
+
+QString SettingsPath(const QString &executablePath, const std::function<bool(const QString &dir)> &isWritableDir,
+                     const QString &fallbackDir)
+{
+    const QFileInfo exe(executablePath);
+    const QString name = exe.fileName();
+    // The last dot of the name starts the extension, unless the name starts there.
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot > 0 ? name.left(dot) : name;
+    const QString fileName = base + QStringLiteral(".CFG");
+    const QString dir = exe.absolutePath();
+    if (isWritableDir(dir))
+        return dir + QLatin1Char('/') + fileName;
+    return fallbackDir + QLatin1Char('/') + fileName;
+}
+
+QString SettingsPath(const QString &executablePath)
+{
+    const QString fallback = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString path = SettingsPath(
+        executablePath, [](const QString &dir) { return QFileInfo(dir).isWritable(); }, fallback);
+    if (path.startsWith(fallback + QLatin1Char('/')))
+        QDir().mkpath(fallback);
+    return path;
+}
+
+FileResult ReadSettings(QIODevice &device, Settings &settings)
+{
+    LineReader in(device);
+    QByteArray line;
+    auto next = [&] { return in.next(line) != LineReader::Status::TooLong; };
+    auto tooLong = [&] { return FileResult::failure(QString::fromUtf8(kLineTooLong), in.lineNumber()); };
+
+    for (int i = 0; i < 2; ++i)
+        if (!next())
+            return tooLong();
+    if (!next())
+        return tooLong();
+    settings.language = languageFromLine(line);
+    for (int i = 0; i < 2; ++i) // port label and port name: this edition has no port
+        if (!next())
+            return tooLong();
+    settings.ComPortName = QStringLiteral("NONE");
+    if (!next() || !next())
+        return tooLong();
+    settings.ProjectFileName = decodePath(line);
+
+    // Each further pair is read only while its label line is there and not empty.
+    if (!next())
+        return tooLong();
+    if (line.isEmpty())
+        return FileResult::success();
+    if (!next())
+        return tooLong();
+    // An empty line would export to the root of the file system: keep the default.
+    if (!line.isEmpty())
+        settings.ExportPath = decodePath(line);
+    for (quint8 *option : {&settings.IOOption, &settings.EthernetOption}) {
+        if (!next())
+            return tooLong();
+        if (line.isEmpty())
+            return FileResult::success();
+        if (!next())
+            return tooLong();
+        *option = line == kTrue ? 1 : 0;
+    }
+    return FileResult::success();
+}
+
+FileResult ReadSettings(const QString &path, Settings &settings)
+{
+    if (!QFileInfo::exists(path)) {
+        if (FileResult written = WriteSettings(path, settings); !written.ok)
+            return written;
+    }
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly))
+        return FileResult::failure(FileErrorText(errno, path, file.error()));
+    return ReadSettings(file, settings);
+}
+
+QByteArray SettingsBytes(const Settings &s)
+{
+    const QByteArray lines[] = {
+        kSettingsFileHeader,
+        "Language :",
+        languageLine(s.language),
+        "Com Port selected :",
+        encodePath(s.ComPortName),
+        "Last projet used",
+        encodePath(s.ProjectFileName),
+        "Last export path",
+        encodePath(s.ExportPath),
+        "I/O Option",
+        s.IOOption == 1 ? "TRUE" : "FALSE",
+        "Ethernet Option",
+        s.EthernetOption == 1 ? "TRUE" : "FALSE",
+    };
+    QByteArray out;
+    for (const QByteArray &l : lines)
+        out.append(l).append("\r\n", 2);
+    return out;
+}
+
+FileResult WriteSettings(const QString &path, const Settings &settings)
+{
+    return WriteFileAtomically(path, SettingsBytes(settings));
+}
+
+} // namespace horalis
