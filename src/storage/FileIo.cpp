@@ -63,7 +63,10 @@ FileResult WriteFileAtomically(const QString &path, const QByteArray &bytes)
     if (!file.open(QIODevice::WriteOnly))
         return FileResult::failure(FileErrorText(errno, path, file.error()));
     errno = 0;
-    if (file.write(bytes) != bytes.size()) {
+    // QSaveFile::commit() does not check the flush of its buffer (a disk that
+    // fills on the last block is committed as a cut-off file), so the data is
+    // flushed and checked here before the old file is replaced.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const int err = errno;
         const QFileDevice::FileError kind = file.error();
         file.cancelWriting();

@@ -1,0 +1,156 @@
+// The settings file beside the executable.
+
+#include "StorageTestUtil.h"
+#include "storage/SettingsFile.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace horalis;
+using horalis::test::crlf;
+
+namespace {
+
+Settings defaults()
+{
+    Settings s;
+    s.language = kGerman;
+    s.ExportPath = QStringLiteral("/opt/horalis/");
+    return s;
+}
+
+} // namespace
+
+TEST(SettingsFile, PathBesideTheExecutableOrInTheConfigDirectory)
+{
+    struct Case {
+        QString exe;
+        bool writable;
+        QString expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("/opt/h/Prog.exe"), true, QStringLiteral("/opt/h/Prog.CFG")},
+        {QStringLiteral("/opt/h/horalis-programmer"), true, QStringLiteral("/opt/h/horalis-programmer.CFG")},
+        {QStringLiteral("/opt/h/prog.v2.exe"), true, QStringLiteral("/opt/h/prog.v2.CFG")},
+        {QStringLiteral("/opt/h/.hidden"), true, QStringLiteral("/opt/h/.hidden.CFG")},
+        {QStringLiteral("/usr/bin/horalis-programmer"), false, QStringLiteral("/home/u/.config/h/horalis-programmer.CFG")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.exe.toStdString());
+        QString asked;
+        const QString path = SettingsPath(
+            c.exe,
+            [&](const QString &dir) {
+                asked = dir;
+                return c.writable;
+            },
+            QStringLiteral("/home/u/.config/h"));
+        EXPECT_EQ(path, c.expected);
+        EXPECT_EQ(asked, c.exe.left(c.exe.lastIndexOf(QLatin1Char('/'))));
+    }
+}
+
+TEST(SettingsFile, FirstStartWritesTheDefaultsAndRoundTrips)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Prog.CFG"));
+    Settings s = defaults();
+    ASSERT_TRUE(ReadSettings(path, s).ok);
+    EXPECT_EQ(test::readAll(path), crlf({kSettingsFileHeader, "Language :", "German", "Com Port selected :", "NONE",
+                                         "Last projet used", "", "Last export path", "/opt/horalis/", "I/O Option",
+                                         "TRUE", "Ethernet Option", "TRUE"}));
+
+    Settings changed;
+    changed.language = kSpanish;
+    changed.ProjectFileName = QStringLiteral("/data/Démo ü.prg");          // Windows-1252
+    changed.ExportPath = QStringLiteral("/media/\u041a\u0430\u0440\u0442\u0430"); // not Windows-1252
+    changed.IOOption = 0;
+    ASSERT_TRUE(WriteSettings(path, changed).ok);
+    EXPECT_TRUE(test::readAll(path).contains("/data/D\xe9mo \xfc.prg\r\n"));
+    Settings back = defaults();
+    ASSERT_TRUE(ReadSettings(path, back).ok);
+    EXPECT_EQ(back.language, kSpanish);
+    EXPECT_EQ(back.ProjectFileName, changed.ProjectFileName);
+    EXPECT_EQ(back.ExportPath, changed.ExportPath);
+    EXPECT_EQ(back.IOOption, 0);
+    EXPECT_EQ(back.EthernetOption, 1);
+}
+
+TEST(SettingsFile, ReadingRules)
+{
+    struct Case {
+        const char *name;
+        QList<QByteArray> lines;
+        Language language;
+        QString project;
+        QString exportPath;
+        quint8 io, ethernet;
+    };
+    const QByteArray h = kSettingsFileHeader;
+    const QString dflt = QStringLiteral("/opt/horalis/");
+    const Case cases[] = {
+        {"full file", {h, "L", "French", "C", "COM3", "P", "/p.prg", "E", "/card", "I", "FALSE", "N", "TRUE"},
+         kFrench, QStringLiteral("/p.prg"), QStringLiteral("/card"), 0, 1},
+        {"lower-case language and flag",
+         {h, "L", "french", "C", "NONE", "P", "", "E", "/card", "I", "true", "N", "FALSE"},
+         kEnglish, {}, QStringLiteral("/card"), 0, 0},
+        {"unknown language", {h, "L", "Klingon", "C", "NONE", "P", "/p"}, kEnglish, QStringLiteral("/p"), dflt, 1, 1},
+        {"seven lines", {h, "L", "Spanish", "C", "NONE", "P", "/p"}, kSpanish, QStringLiteral("/p"), dflt, 1, 1},
+        {"empty label stops reading",
+         {h, "L", "German", "C", "NONE", "P", "/p", "", "/card", "I", "FALSE", "N", "FALSE"},
+         kGerman, QStringLiteral("/p"), dflt, 1, 1},
+        {"empty I/O label stops reading", {h, "L", "German", "C", "NONE", "P", "/p", "E", "/card", "", "FALSE", "N", "FALSE"},
+         kGerman, QStringLiteral("/p"), QStringLiteral("/card"), 1, 1},
+        {"empty export path keeps the default", {h, "L", "German", "C", "NONE", "P", "/p", "E", "", "I", "FALSE"},
+         kGerman, QStringLiteral("/p"), dflt, 0, 1},
+        {"three lines", {h, "L", "German"}, kGerman, {}, dflt, 1, 1},
+        {"empty file", {}, kEnglish, {}, dflt, 1, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = crlf(c.lines);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        Settings s = defaults();
+        s.ProjectFileName = QStringLiteral("stale");
+        s.ComPortName = QStringLiteral("COM9");
+        ASSERT_TRUE(ReadSettings(buffer, s).ok);
+        EXPECT_EQ(s.language, c.language);
+        EXPECT_EQ(s.ComPortName, QStringLiteral("NONE"));
+        EXPECT_EQ(s.ProjectFileName, c.project);
+        EXPECT_EQ(s.ExportPath, c.exportPath);
+        EXPECT_EQ(s.IOOption, c.io);
+        EXPECT_EQ(s.EthernetOption, c.ethernet);
+    }
+}
+
+TEST(SettingsFile, WritesThirteenLinesWhateverItRead)
+{
+    Settings s;
+    s.language = 9; // not a language: written as English
+    s.ComPortName = QStringLiteral("NONE");
+    s.ProjectFileName = QStringLiteral("/tmp/a\nb.prg"); // cannot be one line
+    s.ExportPath = QStringLiteral("/card");
+    s.EthernetOption = 0;
+    EXPECT_EQ(SettingsBytes(s), crlf({kSettingsFileHeader, "Language :", "English", "Com Port selected :", "NONE",
+                                      "Last projet used", "", "Last export path", "/card", "I/O Option", "TRUE",
+                                      "Ethernet Option", "FALSE"}));
+}
+
+TEST(SettingsFile, FailuresAreReported)
+{
+    QTemporaryDir dir;
+    Settings s = defaults();
+    const FileResult missing = ReadSettings(dir.filePath(QStringLiteral("no/such/Prog.CFG")), s);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.message, QStringLiteral("Nom de fichier incorrect"));
+    EXPECT_EQ(s.language, kGerman);
+
+    const QString path = dir.filePath(QStringLiteral("Prog.CFG"));
+    ASSERT_TRUE(test::writeAll(path, crlf({"h", "L", QByteArray(70000, 'x')})));
+    const FileResult tooLong = ReadSettings(path, s);
+    EXPECT_FALSE(tooLong.ok);
+    EXPECT_EQ(tooLong.line, 3);
+}
