@@ -1,0 +1,121 @@
+#pragma once
+// The player's serial line: opening and configuring the port, and the
+// byte-level exchanges of the player protocol. Every operation returns a
+// LinkResult; the driver never shows anything.
+//
+// The driver runs on the thread that owns it. While it waits for the player's
+// acknowledgement it runs a nested event loop, so windows stay responsive and
+// the reply timer can fire; it never spins on processEvents.
+
+#include "link/LinkResult.h"
+#include "link/Trame.h"
+
+#include <QSerialPort>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QTimer;
+
+namespace horalis {
+
+// Protocol bytes.
+inline constexpr quint8 kAck = 0x01;
+inline constexpr quint8 kCmdEepromWrite = 0x08;
+inline constexpr quint8 kCmdTransmitProgram = 0x0A;
+inline constexpr quint8 kCmdReceiveProgram = 0x0B;
+inline constexpr quint8 kCmdEndTransfer = 0x0C;
+
+// The project name's bytes in the player's EEPROM: 0x6010 .. 0x604F.
+inline constexpr int kEepromNameFirst = 0x6010;
+inline constexpr int kEepromNameBytes = 64;
+
+inline constexpr qint32 kLineBaudRate = 57600;
+// The player's reply time-out.
+inline constexpr int kReplyTimeoutMs = 10000;
+// How long a single-byte data read waits for its byte.
+inline constexpr int kByteReadTimeoutMs = 60;
+// Write time-out: a constant part and a part per byte.
+inline constexpr int kWriteTimeoutConstantMs = 50;
+inline constexpr int kWriteTimeoutPerByteMs = 20;
+
+// "NONE" is the port name of a program that has not been given a port.
+inline constexpr const char *kNoPortName = "NONE";
+
+class SerialDriver {
+public:
+    // `replyTimer` is the window's reply timer (10 s in the product; tests
+    // shorten it). The driver makes it a precise single-shot timer and starts
+    // and stops it; whoever else stops it ends the current wait with NotReady.
+    // Without one the driver uses a 10-second timer of its own.
+    explicit SerialDriver(QTimer *replyTimer = nullptr);
+    ~SerialDriver();
+    SerialDriver(const SerialDriver &) = delete;
+    SerialDriver &operator=(const SerialDriver &) = delete;
+
+    QTimer *replyTimer() const { return m_timer; }
+
+    // Opens `portName` (a Windows name such as COM3, a device name such as
+    // ttyUSB0, or a full path such as /dev/pts/4), sets 57600 8N1 without flow
+    // control with DTR and RTS off, and purges it. One port at a time; a failure
+    // after opening releases the port again.
+    LinkResult OpenPort(const QString &portName);
+    LinkResult ClosePort();
+    LinkResult PurgePort();
+    bool isOpen() const { return m_port.isOpen(); }
+
+    LinkResult SendCommand(quint8 byte);
+    // Writes every frame, then waits for the one acknowledgement of the block.
+    LinkResult SendTrames(const TrameList &frames);
+    // Reads 24 bytes into `frames` (resized to 24), then the closing
+    // acknowledgement, which may be missing or wrong. A data byte that does not
+    // arrive in time gives ReadError.
+    LinkResult ReceiveTrames(TrameList &frames);
+    LinkResult TransmitProg(const TrameList &frames);
+    LinkResult ReceiveProg(quint8 number, TrameList &frames);
+    // 0x0C, then two acknowledgements, each with a fresh reply interval.
+    LinkResult EndTransfer();
+    LinkResult WriteEepromByte(quint8 addressHigh, quint8 addressLow, quint8 data);
+
+    // True while an exchange waits for the player or a transfer runs: every
+    // operation called then (from an event handled during the wait) is refused
+    // with OpenError and touches nothing.
+    bool isBusy() const { return m_waiting || m_transferDepth > 0; }
+
+    // Marks a whole transfer as running (see isBusy). Transfers nest (a run
+    // calls its steps); only a start from an event handled during a wait is
+    // refused: the scope is then false and marks nothing.
+    class TransferScope {
+    public:
+        explicit TransferScope(SerialDriver &driver);
+        ~TransferScope();
+        TransferScope(const TransferScope &) = delete;
+        TransferScope &operator=(const TransferScope &) = delete;
+        explicit operator bool() const { return m_entered; }
+
+    private:
+        SerialDriver &m_driver;
+        bool m_entered;
+    };
+
+    // Appends every usable port: on Windows COM1 to COM20 by name; elsewhere
+    // the serial ports the system reports, by path. A port counts as usable
+    // when the whole of OpenPort succeeds on it; it is closed again at once.
+    // Pseudo-terminals are never reported: give them by path.
+    static void ListComPorts(QStringList &names);
+
+private:
+    enum class Read { Byte, TimedOut, Failed };
+    Read readByte(quint8 &byte, int timeoutMs);
+    LinkResult writeBytes(const char *data, qsizetype size);
+    LinkResult waitForAck();
+    bool lineFailed() const;
+
+    QSerialPort m_port;
+    std::unique_ptr<QTimer> m_ownTimer;
+    QTimer *m_timer = nullptr;
+    bool m_waiting = false;
+    int m_transferDepth = 0;
+};
+
+} // namespace horalis

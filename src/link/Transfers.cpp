@@ -1,0 +1,136 @@
+#include "link/Transfers.h"
+
+namespace horalis {
+namespace {
+
+template <typename Hook, typename... Args>
+void call(const Hook &hook, Args &&...args)
+{
+    if (hook)
+        hook(std::forward<Args>(args)...);
+}
+
+} // namespace
+
+AddReceivedProgram AppendTo(ProgramList &programs)
+{
+    return [&programs](const TOrvikProg &program) {
+        if (programs.size() >= kMaxPrograms)
+            return false;
+        programs.append(program);
+        return true;
+    };
+}
+
+LinkResult TransmitPrograms(SerialDriver &driver, const ProgramList &programs, const Text &projectName,
+                            const TransferHooks &hooks)
+{
+    SerialDriver::TransferScope scope(driver);
+    if (!scope)
+        return LinkResult::OpenError;
+
+    call(hooks.start);
+    TOrvikProg placeholder;
+    placeholder.DefaultInActiveProg();
+    for (int n = 1; n <= kSlotCount; ++n) {
+        TrameList frames;
+        if (const int position = FindProgByNumber(programs, n)) {
+            ProgToTrames(programs[position - 1], frames, false);
+        } else {
+            placeholder.Number = quint8(n);
+            ProgToTrames(placeholder, frames, true);
+        }
+        const LinkResult code = driver.TransmitProg(frames);
+        if (code != LinkResult::Ok)
+            call(hooks.showResult, code);
+        call(hooks.advance, n);
+        if (code != LinkResult::Ok)
+            return code;
+    }
+    call(hooks.finalization);
+
+    const LinkResult code = StoreProjectName(driver, projectName, hooks);
+    if (code == LinkResult::Ok)
+        driver.EndTransfer();
+    return code;
+}
+
+LinkResult StoreProjectName(SerialDriver &driver, const Text &projectName, const TransferHooks &hooks)
+{
+    SerialDriver::TransferScope scope(driver);
+    if (!scope)
+        return LinkResult::OpenError;
+
+    for (int k = 0; k < kEepromNameBytes; ++k) {
+        const quint8 byte = k < projectName.size() ? quint8(projectName[k]) : 0;
+        const int address = kEepromNameFirst + k;
+        const LinkResult code = driver.WriteEepromByte(quint8(address >> 8), quint8(address & 0xFF), byte);
+        if (code != LinkResult::Ok) {
+            call(hooks.showResult, LinkResult::EepromWriteError);
+            return code;
+        }
+    }
+    return LinkResult::Ok;
+}
+
+LinkResult ReceivePrograms(SerialDriver &driver, const AddReceivedProgram &add, const TransferHooks &hooks)
+{
+    SerialDriver::TransferScope scope(driver);
+    if (!scope)
+        return LinkResult::OpenError;
+
+    call(hooks.start);
+    TOrvikProg placeholder;
+    placeholder.DefaultInActiveProg();
+    for (int n = 1; n <= kSlotCount; ++n) {
+        TrameList frames;
+        placeholder.Number = quint8(n);
+        ProgToTrames(placeholder, frames, false);
+        const LinkResult code = driver.ReceiveProg(quint8(n), frames);
+        if (code != LinkResult::Ok) {
+            // The frames hold the placeholder or a part of a block: nothing to add.
+            call(hooks.showResult, code);
+            call(hooks.advance, n);
+            return code;
+        }
+        if (!IsFreeSlot(frames)) {
+            TOrvikProg program;
+            QString why;
+            if (!TramesToProg(program, frames, &why)) {
+                call(hooks.showMessage, why);
+                call(hooks.advance, n);
+                driver.EndTransfer();
+                return LinkResult::ReadError;
+            }
+            if (!add || !add(program)) {
+                call(hooks.showMessage, T(kProgramLimitTable, 0, hooks.language));
+                call(hooks.advance, n);
+                driver.EndTransfer();
+                return LinkResult::ReadError;
+            }
+        }
+        call(hooks.advance, n);
+    }
+    call(hooks.finalization);
+    driver.EndTransfer();
+    return LinkResult::Ok;
+}
+
+LinkResult RunOnPort(SerialDriver &driver, const QString &portName, const std::function<LinkResult()> &operation,
+                     const TransferHooks &hooks)
+{
+    SerialDriver::TransferScope scope(driver);
+    if (!scope)
+        return LinkResult::OpenError;
+
+    LinkResult code = driver.OpenPort(portName);
+    if (code != LinkResult::Ok) {
+        call(hooks.showResult, code);
+        return code;
+    }
+    code = operation ? operation() : LinkResult::Ok;
+    const LinkResult closed = driver.ClosePort();
+    return code == LinkResult::Ok ? closed : code;
+}
+
+} // namespace horalis
