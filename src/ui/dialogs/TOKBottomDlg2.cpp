@@ -1,16 +1,172 @@
 #include "ui/dialogs/TOKBottomDlg2.h"
 
+#include "ui/UiLanguage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
 namespace horalis {
 
-// Placeholder until the directory tree lands.
 struct TOKBottomDlg2::Ui {
-    QString path;
+    QLabel *Panel1 = nullptr;
+    QFrame *Shape1 = nullptr;
+    QTreeView *LsDirTree211 = nullptr;
+    QFileSystemModel *model = nullptr;
+    QPushButton *OKBtn = nullptr;
+    QPushButton *CancelBtn = nullptr;
+
+    // The path handed in by the caller, returned as given (trailing separator
+    // and all) until the user picks another directory.
+    QString givenPath;
+    QPersistentModelIndex givenIndex;
+    // The directory the tree is still being opened at: the model reads
+    // directories in the background, so the view is scrolled again each time
+    // one of its branches has been read.
+    QString pendingPath;
+
+    void openAt(const QString &dirPath)
+    {
+        const QModelIndex index = model->index(dirPath);
+        if (!index.isValid())
+            return;
+        LsDirTree211->setCurrentIndex(index);
+        LsDirTree211->expand(index);
+        // Expands every ancestor as well.
+        LsDirTree211->scrollTo(index, QAbstractItemView::PositionAtCenter);
+        givenIndex = index;
+    }
 };
 
-TOKBottomDlg2::TOKBottomDlg2(QWidget *parent) : QDialog(parent), ui(new Ui) { setObjectName(QStringLiteral("OKBottomDlg2")); }
+TOKBottomDlg2::TOKBottomDlg2(QWidget *parent) : QDialog(parent), ui(new Ui)
+{
+    setObjectName(QStringLiteral("OKBottomDlg2"));
+    setWindowTitle(QStringLiteral("Select location directory"));
+    setModal(true);
+    setFixedSize(400, 420);
+
+    // Shape1 frames the instruction strip and the tree together.
+    ui->Shape1 = new QFrame(this);
+    ui->Shape1->setObjectName(QStringLiteral("Shape1"));
+    ui->Shape1->setFrameShape(QFrame::Box);
+    ui->Shape1->setFrameShadow(QFrame::Plain);
+
+    ui->Panel1 = new QLabel(QStringLiteral("Select Directory"), ui->Shape1);
+    ui->Panel1->setObjectName(QStringLiteral("Panel1"));
+    ui->Panel1->setWordWrap(true);
+    ui->Panel1->setAlignment(Qt::AlignCenter);
+    ui->Panel1->setMargin(6);
+    ui->Panel1->setMinimumHeight(44);
+    ui->Panel1->setAutoFillBackground(true);
+    {
+        // A dark strip (the button shadow colour) with light text on it.
+        QPalette pal = ui->Panel1->palette();
+        pal.setColor(QPalette::Window, pal.color(QPalette::Dark));
+        pal.setColor(QPalette::WindowText, pal.color(QPalette::BrightText));
+        ui->Panel1->setPalette(pal);
+    }
+
+    ui->model = new QFileSystemModel(this);
+    ui->model->setReadOnly(true);
+    ui->model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    // Drives on Windows, the file-system root elsewhere.
+    ui->model->setRootPath(QString());
+
+    ui->LsDirTree211 = new QTreeView(ui->Shape1);
+    ui->LsDirTree211->setObjectName(QStringLiteral("LsDirTree211"));
+    ui->LsDirTree211->setModel(ui->model);
+    ui->LsDirTree211->setHeaderHidden(true);
+    for (int column = 1; column < ui->model->columnCount(); ++column)
+        ui->LsDirTree211->hideColumn(column);
+    ui->LsDirTree211->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->LsDirTree211->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->LsDirTree211->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    ui->LsDirTree211->header()->setStretchLastSection(false);
+
+    auto *shapeLayout = new QVBoxLayout(ui->Shape1);
+    shapeLayout->setContentsMargins(1, 1, 1, 1);
+    shapeLayout->setSpacing(0);
+    shapeLayout->addWidget(ui->Panel1);
+    shapeLayout->addWidget(ui->LsDirTree211, 1);
+
+    // "OK" and "Annuler" in every language.
+    ui->OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    ui->OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    ui->OKBtn->setDefault(true);
+    ui->CancelBtn = new QPushButton(QStringLiteral("Annuler"), this);
+    ui->CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    connect(ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ui->OKBtn);
+    buttons->addWidget(ui->CancelBtn);
+    buttons->addStretch(1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(ui->Shape1, 1);
+    layout->addLayout(buttons);
+
+    connect(ui->model, &QFileSystemModel::directoryLoaded, this, [this](const QString &loaded) {
+        if (ui->pendingPath.isEmpty())
+            return;
+        // Only a branch on the way to the pending directory (or the directory
+        // itself) can move it.
+        const QString pending = ui->pendingPath;
+        if (pending != loaded && !pending.startsWith(loaded))
+            return;
+        const QModelIndex index = ui->model->index(pending);
+        if (index.isValid())
+            ui->LsDirTree211->scrollTo(index, QAbstractItemView::PositionAtCenter);
+        if (loaded == pending)
+            ui->pendingPath.clear();
+    });
+}
+
 TOKBottomDlg2::~TOKBottomDlg2() { delete ui; }
-void TOKBottomDlg2::setSelectedPath(const QString &path) { ui->path = path; }
-QString TOKBottomDlg2::SelectedPath() const { return ui->path; }
-void TOKBottomDlg2::showEvent(QShowEvent *event) { QDialog::showEvent(event); }
+
+void TOKBottomDlg2::setSelectedPath(const QString &path)
+{
+    ui->givenPath = path;
+    ui->givenIndex = QPersistentModelIndex();
+    ui->pendingPath.clear();
+    ui->LsDirTree211->selectionModel()->clear();
+
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isDir())
+        return;
+    const QString absolute = QDir::cleanPath(info.absoluteFilePath());
+    ui->pendingPath = absolute;
+    ui->openAt(absolute);
+}
+
+QString TOKBottomDlg2::SelectedPath() const
+{
+    // The selection, not the current index: a view that takes the focus
+    // without a current item makes its first row current, unselected.
+    const QModelIndexList selected = ui->LsDirTree211->selectionModel()->selectedRows();
+    if (selected.isEmpty() || selected.first() == QModelIndex(ui->givenIndex))
+        return ui->givenPath;
+    return QDir::toNativeSeparators(ui->model->filePath(selected.first()));
+}
+
+void TOKBottomDlg2::showEvent(QShowEvent *event)
+{
+    setWindowTitle(Tr(18, 1));
+    ui->Panel1->setText(Tr(18, 0));
+    QDialog::showEvent(event);
+    const QModelIndex current = ui->LsDirTree211->currentIndex();
+    if (current.isValid())
+        ui->LsDirTree211->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    ui->LsDirTree211->setFocus();
+}
 
 } // namespace horalis
