@@ -1,0 +1,57 @@
+#pragma once
+// The subcommands of the `horalis` tool. Each one receives its own arguments
+// (args[0] is "horalis <name>", as QCommandLineParser expects a program name),
+// prints what it has to say and returns the exit code.
+
+#include "storage/LocaleFormats.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <optional>
+
+namespace horalis::cli {
+
+inline constexpr int kSuccess = 0;
+inline constexpr int kError = 1;
+inline constexpr int kUsageError = 2;
+
+using CommandFunction = int (*)(const QStringList &args);
+
+struct Command {
+    const char *name;
+    const char *summary;  // one line for "horalis --help"
+    CommandFunction run;
+};
+
+int runExport(const QStringList &args);
+int runImport(const QStringList &args);
+int runShow(const QStringList &args);
+
+// The player-link commands (LinkCommands.cpp).
+int runSend(const QStringList &args);
+int runReceive(const QStringList &args);
+int runPorts(const QStringList &args);
+
+// --- shared by the subcommands ---
+
+// --date-order dmy|mdy|ymd and --date-separator C: how .prg dates are written
+// and read, overriding the user's locale.
+void addDateOptions(QCommandLineParser &parser);
+// The locale's format with the overrides applied; nullopt after printing a usage error.
+std::optional<DateFormat> dateFormat(const QCommandLineParser &parser);
+
+// Parses `args` with --help added. Returns an exit code when the command is
+// done already (help printed: 0; usage error printed: 2), nullopt to go on.
+// `positional` names the arguments the command needs, all of them required.
+std::optional<int> parse(QCommandLineParser &parser, const QStringList &args, const QString &description,
+                         const QStringList &positional);
+
+// One line on stderr ("horalis: message"); returns kError.
+int fail(const QString &message);
+// One line on stderr and a hint at --help; returns kUsageError.
+int usageError(const QString &command, const QString &message);
+// UTF-8 on stdout.
+void print(const QString &text);
+
+} // namespace horalis::cli

@@ -1,0 +1,104 @@
+#include "Commands.h"
+
+#include <cstdio>
+
+namespace horalis::cli {
+namespace {
+
+const QString kOrderOption = QStringLiteral("date-order");
+const QString kSeparatorOption = QStringLiteral("date-separator");
+
+void write(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+}
+
+} // namespace
+
+void print(const QString &text) { write(stdout, text); }
+
+int fail(const QString &message)
+{
+    // One line, whatever the message held.
+    QString line = message;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    write(stderr, QStringLiteral("horalis: %1\n").arg(line));
+    return kError;
+}
+
+int usageError(const QString &command, const QString &message)
+{
+    write(stderr, QStringLiteral("%1: %2 (see '%1 --help')\n").arg(command, message));
+    return kUsageError;
+}
+
+void addDateOptions(QCommandLineParser &parser)
+{
+    parser.addOption({kOrderOption,
+                      QStringLiteral("Order of day, month and year in .prg dates: dmy, mdy or ymd "
+                                     "(default: the user's locale)."),
+                      QStringLiteral("order")});
+    parser.addOption({kSeparatorOption,
+                      QStringLiteral("Separator of .prg dates, one character (default: the user's locale)."),
+                      QStringLiteral("C")});
+}
+
+std::optional<DateFormat> dateFormat(const QCommandLineParser &parser)
+{
+    DateFormat format = DateFormat::system();
+    if (parser.isSet(kOrderOption)) {
+        const QString order = parser.value(kOrderOption);
+        if (order == QLatin1String("dmy"))
+            format.order = DateFormat::Order::DMY;
+        else if (order == QLatin1String("mdy"))
+            format.order = DateFormat::Order::MDY;
+        else if (order == QLatin1String("ymd"))
+            format.order = DateFormat::Order::YMD;
+        else {
+            usageError(QStringLiteral("horalis"),
+                       QStringLiteral("--date-order must be dmy, mdy or ymd, not '%1'").arg(order));
+            return std::nullopt;
+        }
+        // An explicit order writes day and month with two digits, as on most machines.
+        format.padDay = format.padMonth = true;
+    }
+    if (parser.isSet(kSeparatorOption)) {
+        const QString sep = parser.value(kSeparatorOption);
+        const QChar c = sep.isEmpty() ? QChar() : sep[0];
+        if (sep.size() != 1 || c.unicode() >= 0x7F || !c.isPrint() || c.isLetterOrNumber() || c.isSpace()) {
+            usageError(QStringLiteral("horalis"),
+                       QStringLiteral("--date-separator must be one punctuation character, not '%1'").arg(sep));
+            return std::nullopt;
+        }
+        format.separator = char(c.unicode());
+    }
+    return format;
+}
+
+std::optional<int> parse(QCommandLineParser &parser, const QStringList &args, const QString &description,
+                         const QStringList &positional)
+{
+    const QString command = args.value(0);
+    parser.setApplicationDescription(description);
+    const QCommandLineOption help = parser.addHelpOption();
+    for (const QString &name : positional)
+        parser.addPositionalArgument(name, QString());
+    if (!parser.parse(args))
+        return usageError(command, parser.errorText());
+    if (parser.isSet(help)) {
+        // QCommandLineParser names the executable as started; the usage line
+        // names the subcommand instead.
+        QString text = parser.helpText();
+        const qsizetype options = text.indexOf(QLatin1String(" [options]"));
+        if (text.startsWith(QLatin1String("Usage: ")) && options > 0)
+            text.replace(0, options, QStringLiteral("Usage: ") + command);
+        print(text);
+        return kSuccess;
+    }
+    if (parser.positionalArguments().size() != positional.size())
+        return usageError(command, QStringLiteral("expects %1").arg(positional.join(QLatin1Char(' '))));
+    return std::nullopt;
+}
+
+} // namespace horalis::cli

@@ -1,0 +1,244 @@
+// export, import and show: the project and schedule files without a window.
+
+#include "Commands.h"
+
+#include "storage/ProjectFile.h"
+#include "storage/ScheduleFile.h"
+#include "text/Cp1252.h"
+#include "text/ProgramText.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace horalis::cli {
+namespace {
+
+// What the tool reports of a failed read or write: the file, the message, the line.
+int fileError(const QString &path, const FileResult &result)
+{
+    return fail(QStringLiteral("%1: %2").arg(path, result.describe()));
+}
+
+// Titles and commentary are the user's bytes; control characters would upset
+// a terminal, so the table shows them as replacement characters.
+QString printable(const QByteArray &bytes)
+{
+    QString text = cp1252::toUnicode(bytes);
+    for (QChar &c : text)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
+            c = QChar::ReplacementCharacter;
+    return text;
+}
+
+QString modeName(quint8 mode)
+{
+    switch (mode) {
+    case 0:
+        return QStringLiteral("once");
+    case 1:
+        return QStringLiteral("daily");
+    case 2:
+        return QStringLiteral("weekly");
+    case 3:
+        return QStringLiteral("hourly");
+    default:
+        return QString::number(mode);
+    }
+}
+
+int usedActions(const TOrvikProg &p) { return std::min<int>(p.ActionCount, kActionSlots); }
+
+QString actionsInWords(const TOrvikProg &p)
+{
+    QStringList words;
+    for (int k = 0; k < usedActions(p); ++k)
+        words << ActionDescription(p.ActionCode[std::size_t(k)], p.ActionParam[std::size_t(k)], kEnglish)
+                     .simplified();
+    return words.join(QStringLiteral("; "));
+}
+
+QString number3(int n) { return QString::number(n).rightJustified(3, QLatin1Char('0')); }
+
+QString table(const ProgramList &programs)
+{
+    QList<QStringList> rows{{QStringLiteral("No."), QStringLiteral("Active"), QStringLiteral("Mode"),
+                             QStringLiteral("Schedule"), QStringLiteral("Actions"), QStringLiteral("Title")}};
+    for (const TOrvikProg &p : programs)
+        rows.append({number3(p.Number), p.Active == 1 ? QStringLiteral("yes") : QStringLiteral("no"),
+                     modeName(p.TimerMode), ScheduleText(p, kEnglish).simplified(), actionsInWords(p),
+                     printable(p.Title)});
+    QList<qsizetype> width(rows[0].size(), 0);
+    for (const QStringList &r : rows)
+        for (qsizetype c = 0; c < r.size(); ++c)
+            width[c] = std::max(width[c], r[c].size());
+    QString out;
+    for (const QStringList &r : rows) {
+        QString line;
+        for (qsizetype c = 0; c < r.size(); ++c)
+            line += c + 1 < r.size() ? r[c].leftJustified(width[c] + 2) : r[c];
+        out += line + QLatin1Char('\n');
+    }
+    return out;
+}
+
+QJsonArray jsonLines(const TextLines &lines)
+{
+    QJsonArray a;
+    for (const Text &l : lines)
+        a.append(cp1252::toUnicode(l));
+    return a;
+}
+
+QJsonObject json(const TOrvikProg &p)
+{
+    QJsonArray actions;
+    for (int k = 0; k < kActionSlots; ++k) {
+        const auto i = std::size_t(k);
+        actions.append(QJsonObject{{QStringLiteral("code"), p.ActionCode[i]},
+                                   {QStringLiteral("param"), p.ActionParam[i]},
+                                   {QStringLiteral("value"), p.ActionValue[i]},
+                                   {QStringLiteral("used"), k < usedActions(p)},
+                                   {QStringLiteral("text"), ActionDescription(p.ActionCode[i], p.ActionParam[i],
+                                                                              kEnglish).simplified()}});
+    }
+    const QString date = QStringLiteral("%1-%2-%3")
+                             .arg(p.GetYear(), 4, 10, QLatin1Char('0'))
+                             .arg(p.GetMonth(), 2, 10, QLatin1Char('0'))
+                             .arg(p.GetDay(), 2, 10, QLatin1Char('0'));
+    const QString time = QStringLiteral("%1:%2").arg(p.GetHour(), 2, 10, QLatin1Char('0')).arg(p.GetMinute(), 2, 10,
+                                                                                            QLatin1Char('0'));
+    return QJsonObject{
+        {QStringLiteral("number"), p.Number},
+        {QStringLiteral("active"), p.Active == 1},
+        {QStringLiteral("priority"), p.Priority == 1},
+        {QStringLiteral("onOff"), p.OnOff == 1},
+        {QStringLiteral("timerMode"), p.TimerMode},
+        {QStringLiteral("mode"), modeName(p.TimerMode)},
+        {QStringLiteral("date"), date},
+        {QStringLiteral("time"), time},
+        {QStringLiteral("weekDay"), p.WeekDay},
+        {QStringLiteral("schedule"), ScheduleText(p, kEnglish).simplified()},
+        {QStringLiteral("actionCount"), p.ActionCount},
+        {QStringLiteral("actions"), actions},
+        {QStringLiteral("title"), cp1252::toUnicode(p.Title)},
+        {QStringLiteral("color"), qint64(p.Color)},
+        {QStringLiteral("commentary"), jsonLines(p.Commentary)},
+    };
+}
+
+QJsonObject json(const TOrvikGroup &g)
+{
+    return QJsonObject{
+        {QStringLiteral("name"), cp1252::toUnicode(g.ProjectName)},
+        {QStringLiteral("subject"), cp1252::toUnicode(g.Subject)},
+        {QStringLiteral("author"), cp1252::toUnicode(g.Author)},
+        {QStringLiteral("copyright"), cp1252::toUnicode(g.Copyright)},
+        {QStringLiteral("customer"), cp1252::toUnicode(g.Customer)},
+        {QStringLiteral("creationDate"), cp1252::toUnicode(g.CreationDate)},
+        {QStringLiteral("diffusionDate"), cp1252::toUnicode(g.DiffusionDate)},
+        {QStringLiteral("comments"), jsonLines(g.Comments)},
+    };
+}
+
+bool isSchedule(const QString &path) { return path.endsWith(QLatin1String(".hls"), Qt::CaseInsensitive); }
+
+} // namespace
+
+int runExport(const QStringList &args)
+{
+    QCommandLineParser parser;
+    addDateOptions(parser);
+    if (auto done = parse(parser, args,
+                          QStringLiteral("Writes DIR/horal.hls, the player's schedule, from a project file, as the "
+                                         "editor's export does. A failed export leaves an existing horal.hls whole."),
+                          {QStringLiteral("PROJECT.prg"), QStringLiteral("DIR")}))
+        return *done;
+    const auto format = dateFormat(parser);
+    if (!format)
+        return kUsageError;
+    const QString project = parser.positionalArguments()[0];
+    const QString dir = parser.positionalArguments()[1];
+
+    ProjectData data;
+    if (const FileResult r = ReadProjectFile(project, data, *format); !r.ok)
+        return fileError(project, r);
+    if (!QFileInfo(dir).isDir())
+        return fail(QStringLiteral("%1: not a directory").arg(dir));
+    if (const FileResult r = ExportSchedule(data.Programs, dir, *format); !r.ok)
+        return fileError(ScheduleFilePath(dir), r);
+    return kSuccess;
+}
+
+int runImport(const QStringList &args)
+{
+    QCommandLineParser parser;
+    addDateOptions(parser);
+    const QCommandLineOption force({QStringLiteral("f"), QStringLiteral("force")},
+                                   QStringLiteral("Replace PROJECT.prg when it exists."));
+    parser.addOption(force);
+    if (auto done = parse(parser, args,
+                          QStringLiteral("Writes a new project file from a schedule file, as the editor's import "
+                                         "does: every program that is not a free slot, with a new program's title, "
+                                         "colour and commentary."),
+                          {QStringLiteral("SCHEDULE.hls"), QStringLiteral("PROJECT.prg")}))
+        return *done;
+    const auto format = dateFormat(parser);
+    if (!format)
+        return kUsageError;
+    const QString schedule = parser.positionalArguments()[0];
+    const QString project = parser.positionalArguments()[1];
+    if (QFileInfo::exists(project) && !parser.isSet(force))
+        return fail(QStringLiteral("%1: exists already (--force replaces it)").arg(project));
+
+    ProjectData data;
+    if (const FileResult r = ImportSchedule(schedule, data.Programs); !r.ok)
+        return fileError(schedule, r);
+    if (const FileResult r = WriteProjectFile(project, data, *format); !r.ok)
+        return fileError(project, r);
+    return kSuccess;
+}
+
+int runShow(const QStringList &args)
+{
+    QCommandLineParser parser;
+    addDateOptions(parser);
+    const QCommandLineOption asJson(QStringLiteral("json"), QStringLiteral("Print JSON instead of a table."));
+    parser.addOption(asJson);
+    if (auto done = parse(parser, args,
+                          QStringLiteral("Prints a project file (.prg) or a schedule file (.hls) as a table: "
+                                         "number, active, mode, schedule and actions in words, title."),
+                          {QStringLiteral("FILE")}))
+        return *done;
+    const auto format = dateFormat(parser);
+    if (!format)
+        return kUsageError;
+    const QString path = parser.positionalArguments()[0];
+
+    ProjectData data;
+    const bool schedule = isSchedule(path);
+    const FileResult r = schedule ? ImportSchedule(path, data.Programs) : ReadProjectFile(path, data, *format);
+    if (!r.ok)
+        return fileError(path, r);
+
+    if (parser.isSet(asJson)) {
+        QJsonArray programs;
+        for (const TOrvikProg &p : data.Programs)
+            programs.append(json(p));
+        QJsonObject root{{QStringLiteral("kind"), schedule ? QStringLiteral("schedule") : QStringLiteral("project")},
+                         {QStringLiteral("programs"), programs}};
+        if (!schedule)
+            root.insert(QStringLiteral("project"), json(data.Project));
+        print(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented)));
+        return kSuccess;
+    }
+    if (!schedule)
+        print(QStringLiteral("Project: %1\n").arg(printable(data.Project.ProjectName)));
+    print(table(data.Programs));
+    return kSuccess;
+}
+
+} // namespace horalis::cli
