@@ -1,13 +1,15 @@
+#include "storage/SettingsFile.h"
+#include "ui/QtPrompts.h"
+#include "ui/main/TForm1.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Horalis Programmer"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Orvik Horalis Programmer Lite : New Project"));
-    window.resize(987, 648);
+    horalis::QtPrompts prompts;
+    horalis::TForm1 window(&prompts, horalis::SettingsPath(QCoreApplication::applicationFilePath()));
     window.show();
     return app.exec();
 }

@@ -1,0 +1,90 @@
+#include "ui/QtPrompts.h"
+
+#include "ui/dialogs/TOKBottomDlg2.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace horalis {
+
+namespace {
+
+// The runtime shows its boxes in French whatever the interface language.
+const QString kWarningTitle = QStringLiteral("Avertissement");
+const QString kQuestionTitle = QStringLiteral("Confirmation");
+const QString kYes = QStringLiteral("&Oui");
+const QString kNo = QStringLiteral("&Non");
+const QString kOk = QStringLiteral("OK");
+
+void showOkBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    QPushButton *ok = box.addButton(kOk, QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}
+
+} // namespace
+
+QtPrompts::QtPrompts() = default;
+
+QtPrompts::~QtPrompts() { delete m_directoryDialog; }
+
+bool QtPrompts::askYesNo(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, kQuestionTitle, text, QMessageBox::NoButton, parent);
+    QPushButton *yes = box.addButton(kYes, QMessageBox::YesRole);
+    QPushButton *no = box.addButton(kNo, QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void QtPrompts::warn(QWidget *parent, const QString &text)
+{
+    showOkBox(parent, QMessageBox::Warning, kWarningTitle, text);
+}
+
+void QtPrompts::error(QWidget *parent, const QString &text)
+{
+    // The runtime's error box carries the application's name as its title.
+    showOkBox(parent, QMessageBox::Critical, QApplication::applicationName(), text);
+}
+
+QString QtPrompts::openFile(QWidget *parent, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+}
+
+QString QtPrompts::saveFile(QWidget *parent, const QString &filter, const QString &defaultSuffix)
+{
+    QFileDialog dialog(parent, QString(), QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtPrompts::chooseDirectory(QWidget *parent, const QString &start)
+{
+    if (!m_directoryDialog)
+        m_directoryDialog = new TOKBottomDlg2(parent);
+    m_directoryDialog->setSelectedPath(start);
+    if (m_directoryDialog->exec() != QDialog::Accepted)
+        return {};
+    return m_directoryDialog->SelectedPath();
+}
+
+QAction *QtPrompts::execMenu(QMenu *menu, const QPoint &globalPos) { return menu->exec(globalPos); }
+
+int QtPrompts::execDialog(QDialog *dialog) { return dialog->exec(); }
+
+} // namespace horalis

@@ -1,0 +1,86 @@
+#pragma once
+// The progress dialog: every long operation of the editor runs inside it.
+// Shown modally, it runs its operation on the UI thread once it is on screen,
+// then closes itself a moment later.
+
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+class QTimer;
+class QFrame;
+
+namespace horalis {
+
+class TOKBottomDlg1 : public QDialog {
+    Q_OBJECT
+public:
+    // What the dialog runs.
+    enum Mode : quint8 {
+        Transmit = 0,
+        Receive = 1,
+        Export = 2,
+        Import = 3,
+        LoadProject = 4,
+        ClearProject = 5,
+        DeleteColorGroup = 6,
+    };
+    // The operation: gets the dialog to drive its display, returns a result code (0 = success).
+    using Operation = std::function<quint8(TOKBottomDlg1 &)>;
+
+    explicit TOKBottomDlg1(QWidget *parent = nullptr);
+    ~TOKBottomDlg1() override;
+
+    // The operation of the next show, and the mode that decides the bar's
+    // maximum and whether the program list is hidden while it runs.
+    void setOperation(Mode mode, Operation operation);
+    Mode ProgressOperation() const { return m_mode; }
+    // The widget hidden during modes 4 to 6 (the program list).
+    void setProgramList(QWidget *list) { m_programList = list; }
+    // Time between the end of the operation and the dialog closing (100 ms by default).
+    void setCloseDelay(int milliseconds);
+    // Shows the dialog modally, runs the operation, returns its result code.
+    quint8 run();
+    quint8 LastResult() const { return m_lastResult; }
+
+    // Display, for the operations:
+    // bar at 0 with `maximum`, label hidden, bar shown.
+    void startSteps(int maximum);
+    // Advance the bar by one step.
+    void step();
+    // The 255-step display of transmit, receive, export and import.
+    void start255();
+    // After program n (1..255): one step and the caption "Program(s) : n to 255 ".
+    void advance255(int n);
+    // "Finalization Step..." in place of the bar.
+    void showFinalization();
+
+    QProgressBar *ProgressBar1;
+    QLabel *Label1;
+    QTimer *Timer1;
+
+public:
+    // Escape and the close box wait until the operation has finished.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormActivate();
+    void Timer1Timer();
+    // Lets the bar and caption repaint now and then during a long run.
+    void keepDisplayAlive();
+
+    QFrame *Bevel1;
+    Mode m_mode = Transmit;
+    Operation m_operation;
+    QWidget *m_programList = nullptr;
+    quint8 m_lastResult = 0;
+    bool m_pending = false;
+    bool m_running = false;
+    qint64 m_lastRepaint = 0;
+};
+
+} // namespace horalis

@@ -1,0 +1,123 @@
+#include "ui/main/FrameDelegate.h"
+
+#include "ui/main/FrameContent.h"
+#include "ui/main/MainIcons.h"
+#include "ui/main/ProgramListModel.h"
+
+#include <QPainter>
+
+namespace horalis {
+
+namespace {
+
+constexpr QRect kSwatch(1, 1, 16, 26);
+constexpr QRect kPower(26, 7, 17, 17);
+
+QColor mix(const QColor &a, const QColor &b, qreal t)
+{
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+
+} // namespace
+
+FrameLayout FrameLayout::forFont(const QFontMetrics &fm)
+{
+    // The strip keeps its designed places as long as the texts fit them. A
+    // wider font first takes room from the long title box, then widens the strip.
+    int schedule = 0;
+    for (const char *sample : {"Date : 00/00/0000 - At : 00:00", "Every : Wednesday - At : 00:00",
+                               "Tous les : Dimanche - A : 00:00", "Jeden: Donnerstag - Um: 00:00"})
+        schedule = qMax(schedule, fm.horizontalAdvance(QLatin1String(sample)));
+    const int numberWidth = qMax(32, fm.horizontalAdvance(QStringLiteral("000")) + 8);
+    const int actionWidth = qMax(52, fm.horizontalAdvance(QStringLiteral("OFF 000")) + 10);
+    const int scheduleWidth = qMax(613 - 450, schedule + 12);
+    const int extra = (numberWidth - 32) + (scheduleWidth - (613 - 450)) + kActionSlots * (actionWidth - 52);
+    const int titleWidth = 311 - qMin(extra, 111);
+
+    FrameLayout l;
+    l.numberBox = QRect(58, 5, numberWidth, 17);
+    l.titleBox = QRect(l.numberBox.right() + 9, 5, titleWidth, 17);
+    l.modeIcon = QRect(l.titleBox.right() + 12, 2, 17, 17);
+    l.clock = l.modeIcon.translated(8, 8);
+    l.scheduleLeft = l.modeIcon.left() + 30;
+    l.firstActionLeft = l.scheduleLeft + scheduleWidth;
+    l.actionWidth = actionWidth;
+    l.actionPitch = actionWidth + 5;
+    l.width = qMax(frame::kWidth, l.firstActionLeft + kActionSlots * l.actionPitch - 5 + 3);
+    return l;
+}
+
+FrameDelegate::FrameDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_powerOn(MainIcon("power-on"))
+    , m_powerOff(MainIcon("power-off"))
+    , m_clock(MainIcon("clock"))
+    , m_modes{MainIcon("mode-1"), MainIcon("mode-2"), MainIcon("mode-3"), MainIcon("mode-4")}
+{
+}
+
+QSize FrameDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    return {FrameLayout::forFont(option.fontMetrics).width, frame::kHeight};
+}
+
+void FrameDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const auto content = index.data(ProgramListModel::FrameContentRole).value<FrameContent>();
+    paintFrame(painter, option.rect, option.palette, option.font, content, option.state & QStyle::State_Selected);
+}
+
+void FrameDelegate::paintFrame(QPainter *painter, const QRect &rect, const QPalette &palette, const QFont &font,
+                               const FrameContent &c, bool selected) const
+{
+    painter->save();
+    painter->setFont(font);
+    const FrameLayout l = FrameLayout::forFont(QFontMetrics(font));
+    painter->translate(rect.topLeft());
+    const QRect strip(0, 0, l.width, frame::kHeight);
+    painter->setClipRect(strip);
+
+    // Panel1: button face, or the selection mark.
+    const QColor face = palette.color(QPalette::Button);
+    const QColor background = selected ? mix(face, palette.color(QPalette::Highlight), 0.45) : face;
+    painter->fillRect(strip, background);
+    painter->setPen(palette.color(QPalette::Mid));
+    painter->drawLine(0, frame::kHeight - 1, l.width - 1, frame::kHeight - 1);
+
+    painter->fillRect(kSwatch, c.swatch);
+
+    (c.active ? m_powerOn : m_powerOff).paint(painter, kPower);
+
+    const QColor shadow = palette.color(QPalette::Dark);
+    const QColor light = palette.color(QPalette::Light);
+    auto box = [&](const QRect &outline, const QString &text, Qt::Alignment align) {
+        painter->setPen(shadow);
+        painter->setBrush(light);
+        painter->drawRect(outline.adjusted(0, 0, -1, -1));
+        painter->setPen(palette.color(QPalette::Text));
+        painter->drawText(outline.adjusted(3, 0, -3, 0), int(align | Qt::AlignVCenter), text);
+    };
+    box(l.numberBox, c.number, Qt::AlignHCenter);
+    box(l.titleBox, painter->fontMetrics().elidedText(c.title, Qt::ElideRight, l.titleBox.width() - 6), Qt::AlignLeft);
+
+    if (c.modeIcon != FrameContent::ModeIcon::None)
+        m_modes[std::size_t(c.modeIcon)].paint(painter, l.modeIcon);
+    if (c.clock)
+        m_clock.paint(painter, l.clock);
+
+    painter->setPen(palette.color(QPalette::WindowText));
+    painter->drawText(QRect(l.scheduleLeft, 0, l.firstActionLeft - l.scheduleLeft - 4, frame::kHeight),
+                      int(Qt::AlignLeft | Qt::AlignVCenter), c.schedule);
+
+    painter->setPen(shadow);
+    for (int k = 0; k < kActionSlots; ++k)
+        painter->drawText(QRect(l.firstActionLeft + k * l.actionPitch, 0, l.actionWidth, frame::kHeight),
+                          int(Qt::AlignHCenter | Qt::AlignVCenter), c.actions[std::size_t(k)]);
+    for (int k = 0; k < kActionSlots - 1; ++k)
+        painter->fillRect(QRect(l.firstActionLeft + l.actionWidth + k * l.actionPitch, 11, 5, 5), shadow);
+
+    painter->restore();
+}
+
+} // namespace horalis

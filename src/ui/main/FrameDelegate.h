@@ -1,0 +1,46 @@
+#pragma once
+// Paints one program strip from its FrameContent. Holds no state about the
+// list: everything it paints comes from the model and the style option.
+
+#include <QFontMetrics>
+#include <QIcon>
+#include <QRect>
+#include <QStyledItemDelegate>
+#include <array>
+
+namespace horalis {
+
+struct FrameContent;
+
+// Where each part of a strip goes for a given font: the designed places
+// (number at 58, title at 98, schedule at 450, actions from 613) when the
+// texts fit them, wider columns when they do not.
+struct FrameLayout {
+    QRect numberBox, titleBox, modeIcon, clock;
+    int scheduleLeft = 450;
+    int firstActionLeft = 613;
+    int actionWidth = 52;
+    int actionPitch = 57;
+    int width = 958;
+
+    static FrameLayout forFont(const QFontMetrics &metrics);
+};
+
+class FrameDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit FrameDelegate(QObject *parent = nullptr);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+    void paintFrame(QPainter *painter, const QRect &rect, const QPalette &palette, const QFont &font,
+                    const FrameContent &content, bool selected) const;
+
+private:
+    // The pictures, loaded once: constant resources, not list state.
+    QIcon m_powerOn, m_powerOff, m_clock;
+    std::array<QIcon, 4> m_modes;
+};
+
+} // namespace horalis

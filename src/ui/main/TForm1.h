@@ -1,0 +1,168 @@
+#pragma once
+// The editor's main window: menus and tool bar, the program list above the
+// editor panel, the project commands and the list editing commands.
+
+#include "model/ProgramList.h"
+#include "storage/LocaleFormats.h"
+#include "text/Language.h"
+#include "ui/dialogs/TOKBottomDlg1.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QActionGroup;
+class QMenu;
+class QTimer;
+class QToolBar;
+
+namespace horalis {
+
+class EditorPanel;
+class ProgramListModel;
+class ProgramListView;
+class ProjectDocument;
+class Prompts;
+class TForm2;
+class TForm3;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // `executableDirectory` is where the schedule file goes by default; empty
+    // means the directory of the running program.
+    TForm1(Prompts *prompts, const QString &settingsPath, const QString &executableDirectory = QString(),
+           QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    ProjectDocument *document() const { return m_document; }
+    ProgramListModel *programListModel() const { return m_model; }
+    ProgramListView *programListView() const { return ScrollBox1; }
+    EditorPanel *editorPanel() const { return Panel1; }
+    TOKBottomDlg1 *progressDialog() const { return OKBottomDlg1; }
+    // The serial link's reply time-out (10 s, single shot, stopped at start).
+    QTimer *replyTimer() const { return Timer1; }
+
+    // The selected program's row, -1 when the list is empty.
+    int CurrentFrame() const { return m_current; }
+    const ProgramList &ProgramClipboard() const { return m_clipboard; }
+    QString ProjectFileName() const { return m_projectFileName; }
+    QString ExportPath() const { return m_exportPath; }
+    bool IsModified() const;
+    // True from creation until the first activation has run.
+    bool FirstActivation() const { return m_firstActivation; }
+
+    // The date format of project and schedule files (the user's locale unless a test fixes it).
+    void setDateFormat(const DateFormat &format) { m_dateFormat = format; }
+
+    // Project commands.
+    void New2Click();
+    void Property1Click();
+    void Open1Click();
+    void Save1Click();
+    void SaveAs1Click();
+    void Export1Click();
+    void Import1Click();
+    void Exit1Click();
+    void About1Click();
+    void HomePage1Click();
+    void SendEmailToSupport1Click();
+
+    // List commands.
+    void SpeedButton1Click();       // new program
+    void SpeedButton2Click();       // delete program, with its question
+    void Couper1Click();
+    void Copier1Click();
+    void Coller1Click();
+    void MoveProgramUp1Click();
+    void MoveProgramDown1Click();
+    void ColorGroup27Click(int group); // delete colour group 1..26, with its question
+
+    // Language items.
+    void French1Click();
+    void English1Click();
+    void Espaol1Click();
+    void Deutsch1Click();
+    void ApplyLanguage();
+
+    // Selection and list upkeep.
+    void ActiveSelected(int row);
+    void SelectFirstFrame();
+    void SelectFrameAt(int row);
+    void SetCurrentFrame(int row);
+    void ScrollToFrame(int row);
+    void UpdateCommandStates();
+
+    // Navigation: `key` is a Qt::Key (Up, Down, Home, End; anything else is ignored).
+    void FormKeyDown(int key);
+    void FormMouseWheelDown();
+    void FormMouseWheelUp();
+
+    // Save prompt: asks to save a modified project; always lets the caller go on.
+    void SavePrompt();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildActions();
+    void buildMenusAndToolBar();
+    void FormActivate();
+    void Timer1Timer();
+    void setLanguage(Language language);
+    void setTitleFromProject();
+    void releaseFocus();
+    void loadEditorPanel();
+
+    // The progress dialog's operations.
+    quint8 LoadProject(TOKBottomDlg1 &dialog);
+    // Reads ProjectFileName in the progress dialog; false (after its message) when it failed.
+    bool loadProjectFile();
+    quint8 ClearProject(TOKBottomDlg1 &dialog);
+    quint8 DeleteColorGroup(TOKBottomDlg1 &dialog, int group);
+    void runProgress(TOKBottomDlg1::Mode mode, TOKBottomDlg1::Operation operation);
+    void DeleteCurrentProgram();
+    // Writes the project file; true when written (the project is then clean).
+    bool writeProject(const QString &path);
+
+    Prompts *m_prompts;
+    QString m_settingsPath;
+    ProjectDocument *m_document;
+    ProgramListModel *m_model;
+    ProgramListView *ScrollBox1;
+    EditorPanel *Panel1;
+    TOKBottomDlg1 *OKBottomDlg1;
+    TForm3 *Form3;
+    TForm2 *Form2 = nullptr;
+    QTimer *Timer1;
+    QToolBar *ToolBar1 = nullptr;
+
+    int m_current = -1;
+    ProgramList m_clipboard;
+    QString m_projectFileName;
+    QString m_exportPath;
+    QString m_comPortName = QStringLiteral("NONE");
+    quint8 m_ioOption = 1;
+    quint8 m_ethernetOption = 1;
+    bool m_firstActivation = true;
+    bool m_activationQueued = false;
+    bool m_closed = false;
+    QString m_startupError;
+    QString m_loadError;
+    int m_wheelAccumulator = 0;
+    DateFormat m_dateFormat = DateFormat::system();
+
+    // Menus and their items, named as the users and tests know them.
+    QMenu *File1, *Edit1, *Options1, *Language1, *Help1, *Web1, *DeleteGroupOfColor1;
+    QAction *New2, *Property1, *Open1, *Save1, *SaveAs1, *Export1, *Import1, *Exit1;
+    QAction *New1, *Delete1, *Couper1, *Copier1, *Coller1, *MoveProgramUp1, *MoveProgramDown1;
+    QAction *English1, *French1, *Espaol1, *Deutsch1;
+    QAction *About1, *HomePage1, *SendEmailToSupport1;
+    QActionGroup *m_languageGroup;
+    // Tool bar buttons, kept in step with their menu items.
+    QAction *SpeedButton10, *SpeedButton8, *SpeedButton9, *SpeedButton1, *SpeedButton2, *SpeedButton7,
+        *SpeedButton6, *SpeedButton5, *SpeedButton25, *SpeedButton26, *SpeedButton11, *SpeedButton24;
+};
+
+} // namespace horalis

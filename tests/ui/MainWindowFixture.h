@@ -1,0 +1,113 @@
+#pragma once
+// A main window built the way the editor builds it, in a scratch directory,
+// with scripted prompts, a fixed date format and a progress dialog that closes
+// at once.
+
+#include "ScriptedPrompts.h"
+
+#include "model/Palette.h"
+#include "model/ProjectDocument.h"
+#include "storage/ProjectFile.h"
+#include "storage/SettingsFile.h"
+#include "ui/UiLanguage.h"
+#include "ui/main/TForm1.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace horalis {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    ScriptedPrompts prompts;
+    std::unique_ptr<TForm1> window;
+
+    QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
+    QString settingsPath() const { return path("horalis-programmer.CFG"); }
+
+    // A settings file naming `project` as the last project, in `language`.
+    void writeSettings(const QString &project, Language language = kEnglish)
+    {
+        Settings s;
+        s.language = language;
+        s.ProjectFileName = project;
+        s.ExportPath = dir.path() + QLatin1Char('/');
+        ASSERT_TRUE(WriteSettings(settingsPath(), s).ok);
+    }
+
+    // `count` programs numbered 1..count, colour groups and titles given by the callers' pattern.
+    static ProjectData project(int count, const std::function<void(int, TOrvikProg &)> &shape = {})
+    {
+        ProjectData data;
+        data.Project.ProjectName = "Demo";
+        for (int i = 0; i < count; ++i) {
+            TOrvikProg p;
+            p.Number = quint8(i + 1);
+            p.Title = "Program " + QByteArray::number(i + 1);
+            if (shape)
+                shape(i, p);
+            data.Programs.append(p);
+        }
+        return data;
+    }
+
+    QString writeProject(const char *name, const ProjectData &data)
+    {
+        const QString file = path(name);
+        EXPECT_TRUE(WriteProjectFile(file, data, DateFormat{}).ok);
+        return file;
+    }
+
+    // Builds and shows the window and waits for its first activation. Unless
+    // told otherwise, a settings file fixes the language to English first.
+    TForm1 &start(QSize size = QSize(1100, 700), bool defaultSettings = true)
+    {
+        if (defaultSettings && !QFile::exists(settingsPath()))
+            writeSettings(QString());
+        window = std::make_unique<TForm1>(&prompts, settingsPath(), dir.path());
+        window->setDateFormat(DateFormat{});
+        window->progressDialog()->setCloseDelay(0);
+        window->resize(size);
+        window->show();
+        for (int i = 0; i < 200 && window->FirstActivation(); ++i)
+            QTest::qWait(5);
+        EXPECT_FALSE(window->FirstActivation());
+        return *window;
+    }
+
+    // Adds `count` programs through the New Program command.
+    void addPrograms(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            window->SpeedButton1Click();
+    }
+
+    QAction *action(const char *name) const
+    {
+        auto *a = window->findChild<QAction *>(QLatin1String(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+    void trigger(const char *name) const { action(name)->trigger(); }
+
+    ProjectDocument &doc() const { return *window->document(); }
+    QList<int> numbers() const
+    {
+        QList<int> out;
+        for (const TOrvikProg &p : doc().programs())
+            out << p.Number;
+        return out;
+    }
+
+    void TearDown() override
+    {
+        prompts.expectAllUsed();
+        window.reset();
+        setUiLanguage(kEnglish);
+    }
+};
+
+} // namespace horalis

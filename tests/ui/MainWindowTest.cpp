@@ -1,0 +1,499 @@
+// The main window driven as a user drives it: actions found by name,
+// questions and file dialogs answered by script.
+
+#include "MainWindowFixture.h"
+
+#include "text/Cp1252.h"
+#include "ui/UiLanguage.h"
+#include "ui/main/EditorPanel.h"
+#include "ui/main/FrameContent.h"
+#include "ui/main/ProgramListModel.h"
+#include "ui/main/ProgramListView.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTimer>
+
+using namespace horalis;
+
+namespace {
+
+const QString kTitlePrefix = QStringLiteral("Orvik Horalis Programmer Lite : ");
+
+QList<QByteArray> fileLines(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> lines = f.readAll().split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QByteArray &l : lines)
+        l.chop(l.endsWith('\r') ? 1 : 0);
+    return lines;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, FirstStartWritesTheSettingsAndOpensACleanNewProject)
+{
+    start(QSize(1100, 700), false);
+    EXPECT_EQ(window->windowTitle(), kTitlePrefix + QStringLiteral("New Project"));
+    EXPECT_EQ(doc().count(), 0);
+    EXPECT_EQ(window->CurrentFrame(), -1);
+    EXPECT_FALSE(window->IsModified());
+    const QList<QByteArray> lines = fileLines(settingsPath());
+    ASSERT_EQ(lines.size(), 13);
+    EXPECT_EQ(lines[2], LanguageName(DefaultLanguage(UserDefaultLangID())).toLatin1());
+    EXPECT_EQ(lines[4], "NONE");
+    EXPECT_EQ(lines[6], "");
+    EXPECT_EQ(lines[10], "TRUE");
+    // Closing a clean project asks nothing.
+    window->close();
+}
+
+TEST_F(MainWindowTest, StartReopensTheLastProjectAndSelectsItsFirstProgram)
+{
+    const QString file = writeProject("last.prg", project(3));
+    writeSettings(file);
+    start();
+    EXPECT_EQ(window->windowTitle(), kTitlePrefix + QStringLiteral("Demo"));
+    EXPECT_EQ(numbers(), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(window->CurrentFrame(), 0);
+    EXPECT_EQ(window->editorPanel()->currentRow(), 0);
+    EXPECT_TRUE(window->editorPanel()->isVisible());
+    EXPECT_EQ(window->progressDialog()->windowTitle(), QStringLiteral("Open : 3 to 3"));
+    EXPECT_FALSE(window->IsModified());
+    window->close();
+    EXPECT_TRUE(prompts.log.isEmpty()) << prompts.log.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(fileLines(settingsPath())[6], file.toLocal8Bit());
+}
+
+TEST_F(MainWindowTest, MissingLastProjectLoadsNothingAndSaveAsksForAName)
+{
+    writeSettings(path("gone.prg"));
+    start();
+    EXPECT_EQ(doc().count(), 0);
+    EXPECT_EQ(window->ProjectFileName(), path("gone.prg"));
+    const QString chosen = path("new.prg");
+    prompts.files.push_back(chosen);
+    trigger("Save1");
+    EXPECT_EQ(prompts.log, QStringList{QStringLiteral("save")});
+    EXPECT_TRUE(QFile::exists(chosen));
+    // A second save goes to the same file without a dialog.
+    addPrograms(1);
+    trigger("Save1");
+    EXPECT_EQ(prompts.log.size(), 1);
+    EXPECT_FALSE(window->IsModified());
+}
+
+TEST_F(MainWindowTest, AFileThatFailsToLoadKeepsWhatWasReadAndIsNotOverwrittenBySave)
+{
+    QByteArray bytes = ProjectFileBytes(project(3), DateFormat{});
+    // Spoil the hour line of the third program.
+    const int third = bytes.indexOf("\r\n3\r\nyes\r\n");
+    ASSERT_GT(third, 0);
+    const int hour = third + int(qstrlen("\r\n3\r\nyes\r\nyes\r\nyes\r\n"));
+    bytes.insert(hour, "x");
+    QFile f(path("broken.prg"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    writeSettings(path("broken.prg"));
+
+    start();
+    ASSERT_EQ(prompts.log.size(), 1);
+    EXPECT_TRUE(prompts.log[0].startsWith(QStringLiteral("error: ")));
+    EXPECT_TRUE(prompts.log[0].contains(QStringLiteral("n'est pas une valeur enti"))) << prompts.log[0].toStdString();
+    EXPECT_TRUE(prompts.log[0].contains(QStringLiteral("line "))) << prompts.log[0].toStdString();
+    EXPECT_GE(doc().count(), 2);
+    EXPECT_EQ(window->CurrentFrame(), 0);
+    // Save must not replace the file that could only be read in part.
+    prompts.files.push_back(QString());
+    trigger("Save1");
+    EXPECT_EQ(prompts.log.last(), QStringLiteral("save"));
+    QFile again(path("broken.prg"));
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), bytes);
+}
+
+TEST_F(MainWindowTest, AFailedSaveIsReportedAndTheProjectStaysModified)
+{
+    start();
+    addPrograms(1);
+    prompts.files.push_back(path("no/such/dir/p.prg"));
+    trigger("SaveAs1");
+    ASSERT_EQ(prompts.log.size(), 2);
+    EXPECT_TRUE(prompts.log[1].startsWith(QStringLiteral("error: ")));
+    EXPECT_TRUE(window->IsModified());
+}
+
+TEST_F(MainWindowTest, OpenReplacesTheProjectAfterTheSavePrompt)
+{
+    const QString file = writeProject("other.prg", project(2));
+    start();
+    addPrograms(1);
+    prompts.yesNo.push_back(false); // do not save the modified project
+    prompts.files.push_back(file);
+    trigger("Open1");
+    EXPECT_EQ(prompts.log.first(), QStringLiteral("ask: ") + Tr(14, 5));
+    EXPECT_EQ(numbers(), (QList<int>{1, 2}));
+    EXPECT_EQ(window->CurrentFrame(), 0);
+    EXPECT_EQ(window->ProjectFileName(), file);
+    EXPECT_FALSE(window->IsModified());
+    EXPECT_EQ(window->windowTitle(), kTitlePrefix + QStringLiteral("Demo"));
+}
+
+TEST_F(MainWindowTest, NewProjectClearsAfterOkAndCancelLeavesTheProject)
+{
+    start();
+    addPrograms(2);
+    prompts.yesNo = {false, false};
+    prompts.dialogs.push_back([](QDialog *) { return int(QDialog::Rejected); });
+    trigger("New2");
+    EXPECT_EQ(doc().count(), 2);
+
+    QStringList captions;
+    QObject::connect(window->progressDialog(), &QWidget::windowTitleChanged, [&](const QString &t) { captions << t; });
+    prompts.dialogs.push_back([](QDialog *) { return int(QDialog::Accepted); });
+    trigger("New2");
+    EXPECT_EQ(doc().count(), 0);
+    EXPECT_FALSE(window->IsModified());
+    EXPECT_EQ(window->windowTitle(), kTitlePrefix + QStringLiteral("New Project"));
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Delete Program1 to 2"), QStringLiteral("Delete Program0 to 2")}));
+    EXPECT_FALSE(window->editorPanel()->isVisible());
+}
+
+TEST_F(MainWindowTest, NewTakesTheLowestFreeNumberAndAppends)
+{
+    start();
+    addPrograms(4);
+    // Numbers 1, 2, 3, 4: delete 3, then New gives 3 again, at the end.
+    window->ActiveSelected(2);
+    prompts.yesNo.push_back(true);
+    trigger("Delete1");
+    EXPECT_EQ(numbers(), (QList<int>{1, 2, 4}));
+    trigger("New1");
+    EXPECT_EQ(numbers(), (QList<int>{1, 2, 4, 3}));
+    EXPECT_EQ(window->CurrentFrame(), 3);
+    window->ActiveSelected(0);
+    prompts.yesNo.push_back(true);
+    trigger("SpeedButton2");
+    trigger("SpeedButton1");
+    EXPECT_EQ(numbers(), (QList<int>{2, 4, 3, 1}));
+}
+
+TEST_F(MainWindowTest, DeleteSelectsTheProgramThatTakesItsPlace)
+{
+    struct Case {
+        int count, selected;
+        bool answer;
+        QList<int> numbersAfter;
+        int currentAfter;
+    };
+    const Case cases[] = {
+        {3, 1, true, {1, 3}, 1},    // a middle one: the next moves into its place
+        {3, 2, true, {1, 2}, 1},    // the last one: the one above
+        {1, 0, true, {}, -1},       // the only one: none, the panel goes
+        {3, 1, false, {1, 2, 3}, 1}, // No: nothing changes
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " programs, delete row " << c.selected);
+        start();
+        addPrograms(c.count);
+        window->ActiveSelected(c.selected);
+        prompts.yesNo.push_back(c.answer);
+        trigger("Delete1");
+        EXPECT_EQ(prompts.log.last(), QStringLiteral("ask: ") + Tr(14, 0));
+        EXPECT_EQ(numbers(), c.numbersAfter);
+        EXPECT_EQ(window->CurrentFrame(), c.currentAfter);
+        EXPECT_EQ(window->editorPanel()->currentRow(), c.currentAfter);
+        EXPECT_EQ(window->editorPanel()->isVisible(), c.currentAfter >= 0);
+        prompts.log.clear();
+    }
+}
+
+TEST_F(MainWindowTest, CutAndPasteMoveAProgramToTheEndWithTheLowestFreeNumber)
+{
+    start();
+    addPrograms(3);
+    doc().modifyProgram(0, [](TOrvikProg &p) { p.Title = "first"; });
+    window->ActiveSelected(0);
+    trigger("Couper1");
+    EXPECT_EQ(numbers(), (QList<int>{2, 3}));
+    EXPECT_TRUE(action("Coller1")->isEnabled());
+    trigger("Coller1");
+    EXPECT_EQ(numbers(), (QList<int>{2, 3, 1}));
+    EXPECT_EQ(doc().program(2).Title, "first");
+    EXPECT_EQ(window->CurrentFrame(), 2);
+    // The clipboard keeps its program: a second paste adds another copy with the next free number.
+    trigger("SpeedButton5");
+    EXPECT_EQ(numbers(), (QList<int>{2, 3, 1, 4}));
+    EXPECT_EQ(doc().program(3).Title, "first");
+}
+
+TEST_F(MainWindowTest, PasteGivesTheProgramAsItWasWhenCopiedEvenInAnotherProject)
+{
+    start();
+    addPrograms(2);
+    window->ActiveSelected(1);
+    doc().modifyProgram(1, [](TOrvikProg &p) {
+        p.Title = "copied";
+        p.ActionCount = 2;
+        p.ActionCode[1] = 9;
+        p.Commentary = {"a", "b"};
+    });
+    trigger("Copier1");
+    doc().modifyProgram(1, [](TOrvikProg &p) { p.Title = "edited later"; });
+
+    prompts.yesNo.push_back(false);
+    prompts.dialogs.push_back([](QDialog *) { return int(QDialog::Accepted); });
+    trigger("New2");
+    trigger("Coller1");
+    ASSERT_EQ(doc().count(), 1);
+    const TOrvikProg &pasted = doc().program(0);
+    EXPECT_EQ(pasted.Number, 1);
+    EXPECT_EQ(pasted.Title, "copied");
+    EXPECT_EQ(pasted.ActionCode[1], 9);
+    EXPECT_EQ(pasted.Commentary, (TextLines{"a", "b"}));
+}
+
+TEST_F(MainWindowTest, MovesKeepNumbersAndOnlyAnEditThatStaysCountsAsAChange)
+{
+    start();
+    addPrograms(3);
+    prompts.files.push_back(path("p.prg"));
+    trigger("Save1");
+    ASSERT_FALSE(window->IsModified());
+
+    window->ActiveSelected(1);
+    doc().modifyProgram(1, [](TOrvikProg &p) { p.Title = "x.."; });
+    EXPECT_TRUE(window->IsModified());
+    doc().modifyProgram(1, [](TOrvikProg &p) { p.Title = "..."; });
+    EXPECT_EQ(doc().program(1).Title, "...");
+    EXPECT_FALSE(window->IsModified());
+
+    trigger("MoveProgramUp1");
+    EXPECT_EQ(numbers(), (QList<int>{2, 1, 3}));
+    EXPECT_EQ(window->CurrentFrame(), 0);
+    EXPECT_TRUE(window->IsModified());
+    trigger("SpeedButton26");
+    EXPECT_EQ(numbers(), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(window->CurrentFrame(), 1);
+    EXPECT_FALSE(window->IsModified());
+    // The editor panel follows the program, not the row.
+    EXPECT_EQ(window->editorPanel()->currentRow(), 1);
+}
+
+TEST_F(MainWindowTest, CommandStatesFollowTheListAndTheClipboard)
+{
+    struct Case {
+        int count, selected;
+        bool clipboard;
+        bool newOn, deleteOn, upOn, downOn, pasteOn;
+    };
+    const Case cases[] = {
+        {0, -1, false, true, false, false, false, false},
+        {0, -1, true, true, false, false, false, true},
+        {1, 0, false, true, true, false, false, false},
+        {3, 0, false, true, true, false, true, false},
+        {3, 1, false, true, true, true, true, false},
+        {3, 2, false, true, true, true, false, false},
+        {255, 254, true, false, true, true, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " programs, row " << c.selected << ", clipboard " << c.clipboard);
+        start();
+        if (c.clipboard) {
+            addPrograms(1);
+            trigger("Couper1");
+        }
+        addPrograms(c.count);
+        if (c.selected >= 0)
+            window->ActiveSelected(c.selected);
+        const std::pair<const char *, bool> expected[] = {
+            {"New1", c.newOn}, {"SpeedButton1", c.newOn}, {"Delete1", c.deleteOn}, {"SpeedButton2", c.deleteOn},
+            {"Couper1", c.deleteOn}, {"Copier1", c.deleteOn}, {"SpeedButton7", c.deleteOn},
+            {"SpeedButton6", c.deleteOn}, {"DeleteGroupOfColor1", c.deleteOn}, {"MoveProgramUp1", c.upOn},
+            {"SpeedButton25", c.upOn}, {"MoveProgramDown1", c.downOn}, {"SpeedButton26", c.downOn},
+            {"Coller1", c.pasteOn}, {"SpeedButton5", c.pasteOn}, {"New2", true}, {"Open1", true},
+            {"Save1", true}, {"Export1", true}, {"Import1", true}, {"SpeedButton11", true}, {"SpeedButton24", true},
+        };
+        for (const auto &[name, enabled] : expected)
+            EXPECT_EQ(action(name)->isEnabled(), enabled) << name;
+        EXPECT_EQ(window->editorPanel()->isVisible(), c.count > 0);
+    }
+}
+
+TEST_F(MainWindowTest, A256thProgramIsRefusedWithTheLimitMessage)
+{
+    start();
+    addPrograms(255);
+    window->SpeedButton1Click();
+    EXPECT_EQ(doc().count(), 255);
+    EXPECT_EQ(prompts.log, QStringList{QStringLiteral("warn: ") + Tr(13, 0)});
+    EXPECT_EQ(window->CurrentFrame(), 254);
+    // Paste into a full list skips without a word.
+    trigger("Copier1");
+    window->Coller1Click();
+    EXPECT_EQ(doc().count(), 255);
+    EXPECT_EQ(prompts.log.size(), 1);
+}
+
+TEST_F(MainWindowTest, DeleteGroupOfColorRemovesFromTheEndAndCountsItsSteps)
+{
+    const int groups[] = {1, 2, 1, 3, 1};
+    writeSettings(writeProject("colours.prg", project(5, [&](int i, TOrvikProg &p) { p.Color = PaletteColor(groups[i]); })));
+    start();
+    auto *menu = window->findChild<QMenu *>(QStringLiteral("DeleteGroupOfColor1"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 26);
+    EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("001"));
+    EXPECT_EQ(menu->actions().last()->objectName(), QStringLiteral("ColorGroup52"));
+    EXPECT_FALSE(menu->actions().first()->icon().isNull());
+
+    QStringList captions;
+    QList<int> countsSeen;
+    QObject::connect(window->progressDialog(), &QWidget::windowTitleChanged, [&](const QString &t) {
+        captions << t;
+        countsSeen << doc().count();
+    });
+    bool listHidden = false;
+    QObject::connect(window->document(), &ProjectDocument::programRemoved,
+                     [&] { listHidden = !window->programListView()->isVisible(); });
+    window->ActiveSelected(3);
+    prompts.yesNo.push_back(true);
+    trigger("ColorGroup27");
+    EXPECT_EQ(prompts.log.last(), QStringLiteral("ask: ") + Tr(14, 15));
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Delete Program1 to 3"), QStringLiteral("Delete Program2 to 3"),
+                                     QStringLiteral("Delete Program3 to 3")}));
+    EXPECT_EQ(countsSeen, (QList<int>{4, 3, 2}));
+    EXPECT_TRUE(listHidden);
+    EXPECT_TRUE(window->programListView()->isVisible());
+    EXPECT_EQ(numbers(), (QList<int>{2, 4}));
+    EXPECT_EQ(window->CurrentFrame(), 0);
+
+    // No, and a group without programs, delete nothing.
+    prompts.yesNo = {false, true};
+    trigger("ColorGroup28");
+    trigger("ColorGroup52");
+    EXPECT_EQ(numbers(), (QList<int>{2, 4}));
+    EXPECT_EQ(window->CurrentFrame(), 0);
+}
+
+TEST_F(MainWindowTest, ArrowKeysAndWheelScrollAsTheListRulesSay)
+{
+    start(QSize(1200, 900));
+    addPrograms(30);
+    ProgramListView *list = window->programListView();
+    list->setFixedHeight(304 + 2 * list->frameWidth());
+    QTest::qWait(1);
+    ASSERT_EQ(list->viewport()->height(), 304);
+    window->SelectFirstFrame();
+    ASSERT_EQ(list->scrollPosition(), 0);
+
+    for (int i = 0; i < 9; ++i)
+        QTest::keyClick(window.get(), Qt::Key_Down);
+    EXPECT_EQ(window->CurrentFrame(), 9);
+    EXPECT_EQ(list->scrollPosition(), 0);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    EXPECT_EQ(window->CurrentFrame(), 10);
+    EXPECT_EQ(list->scrollPosition(), 280);
+    QTest::keyClick(window.get(), Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(window->CurrentFrame(), 9);
+    EXPECT_EQ(list->scrollPosition(), 252);
+    QTest::keyClick(window.get(), Qt::Key_End);
+    EXPECT_EQ(window->CurrentFrame(), 29);
+    EXPECT_EQ(list->scrollPosition(), list->verticalScrollBar()->maximum());
+    QTest::keyClick(window.get(), Qt::Key_Down); // nothing below the last
+    EXPECT_EQ(window->CurrentFrame(), 29);
+    QTest::keyClick(window.get(), Qt::Key_Home);
+    EXPECT_EQ(window->CurrentFrame(), 0);
+    EXPECT_EQ(list->scrollPosition(), 0);
+    EXPECT_EQ(window->editorPanel()->currentRow(), 0);
+
+    // One notch down, over the tool bar as well as over the list.
+    QWidget *toolBar = window->findChild<QWidget *>(QStringLiteral("ToolBar1"));
+    for (QWidget *target : {static_cast<QWidget *>(list->viewport()), toolBar}) {
+        QWheelEvent wheel(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &wheel);
+    }
+    EXPECT_EQ(window->CurrentFrame(), 2);
+}
+
+TEST_F(MainWindowTest, AClickOnAStripSelectsItAndLeavesTheKeysToTheList)
+{
+    start();
+    addPrograms(5);
+    ProgramListView *list = window->programListView();
+    list->setFocus();
+    const QRect second = list->visualRect(window->programListModel()->index(1, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center() + QPoint(200, 0));
+    EXPECT_EQ(window->CurrentFrame(), 1);
+    EXPECT_EQ(window->editorPanel()->currentRow(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    EXPECT_EQ(window->CurrentFrame(), 2);
+}
+
+TEST_F(MainWindowTest, LanguageItemsRecaptionMenusHintsAndStrips)
+{
+    writeSettings(QString(), kEnglish);
+    start();
+    addPrograms(1);
+    doc().modifyProgram(0, [](TOrvikProg &p) { p.TimerMode = 1; p.SetHour(9); p.SetMinute(5); });
+    EXPECT_TRUE(action("English1")->isChecked());
+    EXPECT_EQ(action("New1")->text(), QStringLiteral("&New Program"));
+
+    trigger("French1");
+    EXPECT_EQ(uiLanguage(), kFrench);
+    EXPECT_TRUE(action("French1")->isChecked());
+    EXPECT_FALSE(action("English1")->isChecked());
+    EXPECT_EQ(action("New1")->text(), QStringLiteral("&Nouveau Program"));
+    EXPECT_EQ(action("SpeedButton25")->toolTip(), QStringLiteral("Déplacer le programme vers le haut"));
+    EXPECT_EQ(window->findChild<QMenu *>(QStringLiteral("File1"))->title(), QStringLiteral("&Fichier"));
+    const auto content = window->programListModel()->index(0).data(ProgramListModel::FrameContentRole).value<FrameContent>();
+    EXPECT_EQ(content.schedule, QStringLiteral("Tous les jours - A : 09:05"));
+
+    trigger("Deutsch1");
+    EXPECT_EQ(window->findChild<QMenu *>(QStringLiteral("Options1"))->title(), QStringLiteral("Möglichkeiten"));
+    prompts.yesNo.push_back(false);
+    window->close();
+    EXPECT_EQ(fileLines(settingsPath())[2], "German");
+}
+
+TEST_F(MainWindowTest, ClosingAModifiedProjectAsksAndNoSavesNothing)
+{
+    start();
+    addPrograms(1);
+    prompts.yesNo.push_back(false);
+    window->close();
+    EXPECT_EQ(prompts.log, QStringList{QStringLiteral("ask: ") + Tr(14, 5)});
+    EXPECT_EQ(fileLines(settingsPath()).size(), 13);
+    // Yes with a cancelled Save as dialog still closes.
+    start();
+    addPrograms(1);
+    prompts.yesNo.push_back(true);
+    prompts.files.push_back(QString());
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, ReplyTimerIsTenSecondsSingleShotAndStopped)
+{
+    start();
+    QTimer *timer = window->replyTimer();
+    EXPECT_EQ(timer->objectName(), QStringLiteral("Timer1"));
+    EXPECT_EQ(timer->interval(), 10000);
+    EXPECT_TRUE(timer->isSingleShot());
+    EXPECT_FALSE(timer->isActive());
+    timer->setProperty("tag", 1);
+    timer->setInterval(1);
+    timer->start();
+    QTest::qWait(20);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(timer->property("tag").toInt(), 0);
+}
