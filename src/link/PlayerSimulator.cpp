@@ -66,6 +66,7 @@ struct PlayerSimulator::Line {
     int fd;
     int wake;
     bool paced;
+    std::atomic<qint64> &sent;
     QByteArray pending;
     std::vector<Clock::time_point> arrivals;
     qsizetype next = 0;
@@ -111,12 +112,17 @@ struct PlayerSimulator::Line {
     {
         if (!paced)
             return writeAll(bytes.constData(), bytes.size());
+        // Each byte leaves one byte time after the one before it, however
+        // late the thread woke for that one: a late wake-up must not stretch
+        // the line.
+        Clock::time_point due = std::max(Clock::now(), txFree);
         for (char c : bytes) {
-            txFree = std::max(Clock::now(), txFree) + kByteTime;
-            std::this_thread::sleep_until(txFree);
+            due += kByteTime;
+            std::this_thread::sleep_until(due);
             if (!writeAll(&c, 1))
                 return false;
         }
+        txFree = due;
         return true;
     }
 
@@ -129,6 +135,7 @@ struct PlayerSimulator::Line {
                     continue;
                 return false;
             }
+            sent += n;
             data += n;
             size -= n;
         }
@@ -308,7 +315,7 @@ void PlayerSimulator::run()
     // Sleeps of a fraction of a millisecond pace the line; the default
     // slack of 50 µs would stretch every one of them.
     ::prctl(PR_SET_TIMERSLACK, 1UL);
-    Line line{m_master, m_wake[0], m_paced.load(), {}, {}, 0, {}, {}};
+    Line line{m_master, m_wake[0], m_paced.load(), m_sent, {}, {}, 0, {}, {}};
 
     Faults faults;
     Log log;

@@ -80,6 +80,8 @@ public:
     // Every byte the computer sent, in order.
     QByteArray received() const;
     void clearReceived();
+    // Bytes the player sent so far (acknowledgements and blocks).
+    qint64 sentCount() const { return m_sent.load(); }
     // End-of-transfer commands answered so far.
     int endTransfers() const;
 
@@ -98,6 +100,7 @@ private:
     Faults m_faults;
     Log m_log;
     std::atomic<bool> m_paced{false};
+    std::atomic<qint64> m_sent{0};
 
     int m_master = -1;
     int m_slave = -1;      // held open so the line does not hang up between two users

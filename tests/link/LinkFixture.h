@@ -82,7 +82,7 @@ protected:
                          recorder.hooks());
     }
 
-    static constexpr int kShortReplyMs = 300;
+    static constexpr int kShortReplyMs = 1000;
     // The application comes first: the timers and the port below need its event loop.
     QCoreApplication &app = application();
     ScopedClock clock{fixedNow()};

@@ -1,0 +1,95 @@
+// Whole-schedule transfers against the simulated player pacing its line at
+// 57600 baud. The target: each transfer within 1.3 times the wire time of the
+// bytes it exchanged, i.e. the driver's own waiting adds little to the line.
+//
+// Counters: wire_ms, the time the exchanged bytes need on the line (every
+// byte of both directions: the protocol takes turns, so they never overlap),
+// and ratio, measured time / wire time.
+
+#include "link/PlayerSimulator.h"
+#include "link/Transfers.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+
+using namespace horalis;
+
+namespace {
+
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "bench_link";
+    static char *argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+}
+
+ProgramList fullSchedule()
+{
+    ProgramList programs;
+    for (int n = 1; n <= kSlotCount; ++n) {
+        TOrvikProg p;
+        p.Number = quint8(n);
+        p.ActionParam[0] = quint8(n);
+        programs.append(p);
+    }
+    return programs;
+}
+
+template <typename Transfer>
+void runAgainstPacedPlayer(benchmark::State &state, PlayerSimulator &player, Transfer transfer)
+{
+    player.setPaced(true);
+    QString error;
+    if (!player.start(&error)) {
+        state.SkipWithError(error.toLocal8Bit().constData());
+        return;
+    }
+    SerialDriver driver;
+    double measured = 0;
+    double wire = 0;
+    for (auto _ : state) {
+        const qint64 before = player.received().size() + player.sentCount();
+        QElapsedTimer timer;
+        timer.start();
+        const LinkResult code = RunOnPort(driver, player.portPath(), [&] { return transfer(driver); }, {});
+        measured += double(timer.nsecsElapsed()) / 1e9;
+        if (code != LinkResult::Ok) {
+            state.SkipWithError(LinkMessage(code, kEnglish).toLocal8Bit().constData());
+            return;
+        }
+        const qint64 bytes = player.received().size() + player.sentCount() - before;
+        wire += double(bytes) * PlayerSimulator::kByteSeconds;
+    }
+    state.counters["wire_ms"] = benchmark::Counter(wire * 1000 / double(state.iterations()));
+    state.counters["ratio"] = benchmark::Counter(measured / wire);
+}
+
+void BM_TransmitFullSchedule(benchmark::State &state)
+{
+    ensureApplication();
+    const ProgramList programs = fullSchedule();
+    PlayerSimulator player;
+    runAgainstPacedPlayer(state, player, [&](SerialDriver &driver) {
+        return TransmitPrograms(driver, programs, QByteArrayLiteral("Benchmark project"), {});
+    });
+}
+BENCHMARK(BM_TransmitFullSchedule)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_ReceiveFullSchedule(benchmark::State &state)
+{
+    ensureApplication();
+    PlayerSimulator player;
+    for (const TOrvikProg &p : fullSchedule())
+        player.setProgram(p);
+    runAgainstPacedPlayer(state, player, [&](SerialDriver &driver) {
+        ProgramList received;
+        const LinkResult code = ReceivePrograms(driver, AppendTo(received), {});
+        return code == LinkResult::Ok && received.size() != kSlotCount ? LinkResult::ReadError : code;
+    });
+}
+BENCHMARK(BM_ReceiveFullSchedule)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace

@@ -1,0 +1,178 @@
+// horalis send / receive / ports: the player link from the command line.
+
+#include "Commands.h"
+
+#include "link/SerialDriver.h"
+#include "link/Transfers.h"
+#include "storage/ProjectFile.h"
+
+#include <QFileInfo>
+#include <cstdio>
+#include <unistd.h>
+
+namespace horalis::cli {
+namespace {
+
+const QString kPortOption = QStringLiteral("port");
+const QString kForceOption = QStringLiteral("force");
+
+void addPortOption(QCommandLineParser &parser)
+{
+    parser.addOption({kPortOption,
+                      QStringLiteral("The player's serial port: a device path (/dev/ttyUSB0, or the one "
+                                     "horalis-player-sim prints) or a name (ttyUSB0, COM3)."),
+                      QStringLiteral("path")});
+}
+
+// A bar on stderr while the 255 slots go by, and the messages the editor
+// would show in its warning boxes.
+class Progress {
+public:
+    Progress() : m_drawBar(::isatty(STDERR_FILENO) == 1) {}
+
+    TransferHooks hooks()
+    {
+        TransferHooks h;
+        h.language = kEnglish;
+        h.advance = [this](int n) { draw(n); };
+        h.finalization = [this] { endBar(); };
+        h.showResult = [this](LinkResult code) { show(LinkMessage(code, kEnglish)); };
+        h.showMessage = [this](const QString &message) { show(message); };
+        return h;
+    }
+    bool showedSomething() const { return m_showed; }
+
+private:
+    void draw(int n)
+    {
+        if (!m_drawBar)
+            return;
+        constexpr int width = 40;
+        const int filled = n * width / kSlotCount;
+        std::fprintf(stderr, "\r[%s%s] %3d/%d", QByteArray(filled, '#').constData(),
+                     QByteArray(width - filled, '.').constData(), n, kSlotCount);
+        std::fflush(stderr);
+        m_barOnLine = true;
+    }
+    void endBar()
+    {
+        if (m_barOnLine)
+            std::fputc('\n', stderr);
+        m_barOnLine = false;
+    }
+    void show(const QString &message)
+    {
+        endBar();
+        fail(message);
+        m_showed = true;
+    }
+
+    bool m_drawBar;
+    bool m_barOnLine = false;
+    bool m_showed = false;
+};
+
+std::optional<QString> portOf(const QCommandLineParser &parser, const QString &command)
+{
+    if (!parser.isSet(kPortOption) || parser.value(kPortOption).isEmpty()) {
+        usageError(command, QStringLiteral("--port is required; 'horalis ports' lists the ports"));
+        return std::nullopt;
+    }
+    return parser.value(kPortOption);
+}
+
+int finish(LinkResult code, const Progress &progress)
+{
+    if (code == LinkResult::Ok)
+        return kSuccess;
+    if (!progress.showedSomething())
+        fail(LinkMessage(code, kEnglish));
+    return kError;
+}
+
+} // namespace
+
+int runSend(const QStringList &args)
+{
+    QCommandLineParser parser;
+    addPortOption(parser);
+    addDateOptions(parser);
+    if (auto done = parse(parser, args,
+                          QStringLiteral("Transmits the project's programs to the player (all 255 slots, then the "
+                                         "project name, then the end of transfer)."),
+                          {QStringLiteral("PROJECT.prg")}))
+        return *done;
+    const auto port = portOf(parser, args.value(0));
+    const auto format = dateFormat(parser);
+    if (!port || !format)
+        return kUsageError;
+
+    ProjectData project;
+    const QString path = parser.positionalArguments().first();
+    if (const FileResult read = ReadProjectFile(path, project, *format); !read.ok)
+        return fail(QStringLiteral("%1: %2").arg(path, read.describe()));
+
+    SerialDriver driver;
+    Progress progress;
+    const TransferHooks hooks = progress.hooks();
+    const LinkResult code = RunOnPort(
+        driver, *port, [&] { return TransmitPrograms(driver, project.Programs, project.Project.ProjectName, hooks); },
+        hooks);
+    if (code == LinkResult::Ok)
+        print(QStringLiteral("%1 program(s) transmitted to %2\n").arg(project.Programs.size()).arg(*port));
+    return finish(code, progress);
+}
+
+int runReceive(const QStringList &args)
+{
+    QCommandLineParser parser;
+    addPortOption(parser);
+    parser.addOption({kForceOption, QStringLiteral("Replace PROJECT.prg if it exists.")});
+    addDateOptions(parser);
+    if (auto done = parse(parser, args,
+                          QStringLiteral("Receives the player's programs into a new project file. The file is "
+                                         "written only when the whole transfer succeeds."),
+                          {QStringLiteral("PROJECT.prg")}))
+        return *done;
+    const auto port = portOf(parser, args.value(0));
+    const auto format = dateFormat(parser);
+    if (!port || !format)
+        return kUsageError;
+
+    const QString path = parser.positionalArguments().first();
+    if (QFileInfo::exists(path) && !parser.isSet(kForceOption))
+        return fail(QStringLiteral("%1 exists already; give --force to replace it").arg(path));
+
+    ProjectData project;
+    SerialDriver driver;
+    Progress progress;
+    const TransferHooks hooks = progress.hooks();
+    const LinkResult code =
+        RunOnPort(driver, *port, [&] { return ReceivePrograms(driver, AppendTo(project.Programs), hooks); }, hooks);
+    if (code != LinkResult::Ok)
+        return finish(code, progress);
+
+    if (const FileResult written = WriteProjectFile(path, project, *format); !written.ok)
+        return fail(QStringLiteral("%1: %2").arg(path, written.describe()));
+    print(QStringLiteral("%1 program(s) received from %2 into %3\n").arg(project.Programs.size()).arg(*port, path));
+    return kSuccess;
+}
+
+int runPorts(const QStringList &args)
+{
+    QCommandLineParser parser;
+    if (auto done = parse(parser, args,
+                          QStringLiteral("Lists the serial ports that open with the player's line settings. "
+                                         "Pseudo-terminals (horalis-player-sim) are not listed: give them by path."),
+                          {}))
+        return *done;
+    QStringList ports;
+    SerialDriver::ListComPorts(ports);
+    for (const QString &port : ports)
+        print(port + QLatin1Char('\n'));
+    if (ports.isEmpty())
+        std::fputs("horalis: no usable serial port found\n", stderr);
+    return kSuccess;
+}
+
+} // namespace horalis::cli
