@@ -15,25 +15,36 @@ LineReader::Status LineReader::next(QByteArray &line)
     line.clear();
     if (m_end)
         return Status::End;
-    // Room for the longest line, its CR LF and the terminating zero.
-    const qint64 room = kMaxLine + 3;
-    if (m_buffer.size() < room)
-        m_buffer.resize(room);
-    const qint64 n = m_device.readLine(m_buffer.data(), room);
-    if (n <= 0) {
+    // Read in small pieces so that memory follows the line actually read.
+    char chunk[4096];
+    bool any = false;
+    bool ended = false;
+    while (!ended) {
+        const qint64 n = m_device.readLine(chunk, qint64(sizeof chunk));
+        if (n <= 0)
+            break;
+        any = true;
+        ended = chunk[n - 1] == '\n';
+        line.append(chunk, qsizetype(n));
+        // Room for the longest line and its CR LF.
+        if (line.size() > kMaxLine + 2) {
+            line.clear();
+            return Status::TooLong;
+        }
+    }
+    if (!any) {
         m_end = true;
         return Status::End;
     }
-    qint64 len = n;
-    const bool ended = m_buffer[len - 1] == '\n';
     if (ended) {
-        --len;
-        if (len > 0 && m_buffer[len - 1] == '\r')
-            --len;
+        line.chop(1);
+        if (line.endsWith('\r'))
+            line.chop(1);
     }
-    if (len > kMaxLine || (!ended && n == room - 1 && !m_device.atEnd()))
+    if (line.size() > kMaxLine) {
+        line.clear();
         return Status::TooLong;
-    line = QByteArray(m_buffer.constData(), len);
+    }
     return Status::Line;
 }
 

@@ -26,7 +26,6 @@ public:
 
 private:
     QIODevice &m_device;
-    QByteArray m_buffer;
     int m_line = 0;
     bool m_end = false;
 };

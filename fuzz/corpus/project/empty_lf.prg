@@ -1,0 +1,13 @@
+Group Of Program File of Orvik
+*****
+Empty
+
+
+
+
+
+
+0
+*****
+0
+*****
