@@ -1,24 +1,118 @@
 #include "ui/dialogs/TForm3.h"
 
+#include "ui/UiLanguage.h"
+#include "ui/dialogs/TOKBottomDlg3.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <array>
+
 namespace horalis {
 
-// Placeholder until the dialog's controls land: keeps the group it was given.
+namespace {
+constexpr int kPropertiesTexts = 2;
+} // namespace
+
 struct TForm3::Ui {
-    TOrvikGroup group = TOrvikGroup::NewProject();
+    // Edit1..Edit7 in the order of the seven properties.
+    std::array<Cp1252Edit *, 7> edits{};
+    // Their labels, top to bottom, and the memo's label.
+    std::array<QLabel *, 8> labels{};
+    Cp1252Memo *memo = nullptr;
+    QPushButton *ok = nullptr;
+    QPushButton *cancel = nullptr;
 };
 
 TForm3::TForm3(QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , ui(new Ui)
 {
     setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Properties"));
+
+    // Label names as designed, with the table row of each caption.
+    static constexpr std::array<int, 8> labelNumbers = {7, 3, 4, 5, 6, 1, 8, 2};
+    auto *grid = new QGridLayout;
+    for (int i = 0; i < 8; ++i) {
+        QLabel *label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Label%1").arg(labelNumbers[std::size_t(i)]));
+        label->setText(T(kPropertiesTexts, i + 1, kEnglish));
+        ui->labels[std::size_t(i)] = label;
+        grid->addWidget(label, i, 0, i == 7 ? Qt::AlignTop : Qt::AlignVCenter);
+        if (i < 7) {
+            auto *edit = new Cp1252Edit(this);
+            edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+            edit->setMinimumWidth(320);
+            ui->edits[std::size_t(i)] = edit;
+            grid->addWidget(edit, i, 1);
+            label->setBuddy(edit);
+        }
+    }
+    ui->edits[0]->setMaxLength(kNameLength);
+    ui->memo = new Cp1252Memo(this);
+    ui->memo->setObjectName(QStringLiteral("Memo1"));
+    ui->memo->setTabChangesFocus(true);
+    ui->memo->setFixedHeight(110);
+    grid->addWidget(ui->memo, 7, 1);
+
+    ui->ok = new QPushButton(QStringLiteral("Ok"), this);
+    ui->ok->setObjectName(QStringLiteral("Button1"));
+    ui->ok->setDefault(true);
+    ui->cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    ui->cancel->setObjectName(QStringLiteral("Button2"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ui->ok);
+    buttons->addWidget(ui->cancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(ui->ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    ResetForNewProject();
 }
 
 TForm3::~TForm3() { delete ui; }
 
-void TForm3::ResetForNewProject() { ui->group = TOrvikGroup::NewProject(); }
-void TForm3::LoadFrom(const TOrvikGroup &project) { ui->group = project; }
-void TForm3::TransferInto(TOrvikGroup &project) const { project = ui->group; }
-void TForm3::showEvent(QShowEvent *event) { QDialog::showEvent(event); }
+void TForm3::ResetForNewProject() { LoadFrom(TOrvikGroup::NewProject()); }
+
+void TForm3::LoadFrom(const TOrvikGroup &project)
+{
+    const std::array<const Text *, 7> fields = {&project.ProjectName, &project.Subject,      &project.Author,
+                                                &project.Copyright,   &project.Customer,     &project.CreationDate,
+                                                &project.DiffusionDate};
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        ui->edits[i]->setBytes(*fields[i]);
+    ui->memo->setLines(project.Comments);
+}
+
+void TForm3::TransferInto(TOrvikGroup &project) const
+{
+    const std::array<Text *, 7> fields = {&project.ProjectName, &project.Subject,      &project.Author,
+                                          &project.Copyright,   &project.Customer,     &project.CreationDate,
+                                          &project.DiffusionDate};
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        *fields[i] = ui->edits[i]->bytes();
+    project.Comments = ui->memo->lines();
+}
+
+void TForm3::showEvent(QShowEvent *event)
+{
+    setWindowTitle(Tr(kPropertiesTexts, 0));
+    for (int i = 0; i < 8; ++i)
+        ui->labels[std::size_t(i)]->setText(Tr(kPropertiesTexts, i + 1));
+    ui->ok->setText(Tr(kPropertiesTexts, 9));
+    ui->cancel->setText(Tr(kPropertiesTexts, 10));
+    QDialog::showEvent(event);
+    ui->edits[0]->setFocus(Qt::OtherFocusReason);
+}
 
 } // namespace horalis

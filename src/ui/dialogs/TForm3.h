@@ -10,6 +10,9 @@ namespace horalis {
 class TForm3 : public QDialog {
     Q_OBJECT
 public:
+    // The project name field takes at most this many characters.
+    static constexpr int kNameLength = 64;
+
     explicit TForm3(QWidget *parent = nullptr);
     ~TForm3() override;
 

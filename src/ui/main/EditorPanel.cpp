@@ -1,26 +1,598 @@
 #include "ui/main/EditorPanel.h"
 
+#include "model/Palette.h"
 #include "model/ProjectDocument.h"
+#include "text/Cp1252.h"
+#include "ui/Prompts.h"
+#include "ui/UiLanguage.h"
+#include "ui/dialogs/TOKBottomDlg3.h"
+#include "ui/dialogs/TOKBottomDlg4.h"
+#include "ui/main/ActionEditor.h"
+#include "ui/main/ColumnMenu.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTimeEdit>
+#include <QVBoxLayout>
 
 namespace horalis {
 
-// Placeholder until the panel's controls land.
-EditorPanel::EditorPanel(ProjectDocument *, Prompts *, QWidget *parent)
+namespace {
+
+constexpr int kPanelLabels = 17;
+constexpr int kDayNames = 11;
+
+// The minute arrows: a spin box whose number cannot be typed, only stepped.
+class MinuteSpin : public QSpinBox {
+public:
+    explicit MinuteSpin(QWidget *parent)
+        : QSpinBox(parent)
+    {
+        setRange(0, 59);
+        setSingleStep(1);
+        setWrapping(false);
+        lineEdit()->setReadOnly(true);
+        lineEdit()->setMaxLength(2);
+        setFocusPolicy(Qt::NoFocus);
+    }
+};
+
+// The locale's short date with a four-digit year: a two-digit year cannot
+// tell 1999 from 2099 in the picker.
+QString shortDateFormat()
+{
+    QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    if (!format.contains(QLatin1Char('d')) || !format.contains(QLatin1Char('M')))
+        format = QStringLiteral("dd/MM/yyyy");
+    return format;
+}
+
+QTime toQTime(TDateTime value)
+{
+    const TimeParts t = DecodeTime(value);
+    return QTime(t.hour, t.minute, t.second, t.msec);
+}
+
+QDate toQDate(TDateTime value)
+{
+    const DateParts d = DecodeDate(value);
+    return QDate(d.year, d.month, d.day);
+}
+
+QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QFont boldFont(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+QString pad(int n, int width) { return QString::number(n).rightJustified(width, QLatin1Char('0')); }
+
+} // namespace
+
+EditorPanel::EditorPanel(ProjectDocument *document, Prompts *prompts, QWidget *parent)
     : QFrame(parent)
+    , m_document(document)
+    , m_prompts(prompts)
 {
     setObjectName(QStringLiteral("Panel1"));
-    setFixedHeight(254);
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Raised);
+    setMinimumHeight(kCollapsedHeight);
+    setMaximumHeight(kExpandedHeight);
+    setFixedHeight(kExpandedHeight);
+
+    buildControls();
+    m_commentaryDialog = new TOKBottomDlg3(this);
+    m_titleDialog = new TOKBottomDlg4(this);
+    ApplyLanguage();
+    setEnabled(false);
 }
 
 EditorPanel::~EditorPanel() = default;
 
-namespace {
-int g_row = -1;
+void EditorPanel::buildControls()
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(4, 3, 4, 3);
+    outer->setSpacing(3);
+
+    // Title row: the only row left when the panel is collapsed.
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setSpacing(4);
+    Image16 = makeLabel(QStringLiteral("Image16"), QString(), this);
+    Image16->setPixmap(style()->standardIcon(QStyle::SP_TitleBarShadeButton).pixmap(16, 16));
+    Image19 = makeLabel(QStringLiteral("Image19"), QString(), this);
+    Image19->setPixmap(style()->standardIcon(QStyle::SP_TitleBarUnshadeButton).pixmap(16, 16));
+    for (QLabel *image : {Image16, Image19}) {
+        image->setFixedSize(18, 18);
+        image->setAlignment(Qt::AlignCenter);
+        image->setCursor(Qt::PointingHandCursor);
+        image->installEventFilter(this);
+    }
+    StaticText1 = makeLabel(QStringLiteral("StaticText1"), QStringLiteral("..."), this);
+    StaticText1->setFrameShape(QFrame::StyledPanel);
+    StaticText1->setFrameShadow(QFrame::Sunken);
+    StaticText1->setAutoFillBackground(true);
+    StaticText1->setBackgroundRole(QPalette::Base);
+    StaticText1->setFont(boldFont(StaticText1->font()));
+    StaticText1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    StaticText1->setFixedHeight(20);
+    StaticText1->setCursor(Qt::PointingHandCursor);
+    StaticText1->installEventFilter(this);
+    titleRow->addWidget(Image16);
+    titleRow->addWidget(Image19);
+    titleRow->addWidget(StaticText1, 1);
+    outer->addLayout(titleRow);
+
+    m_body = new QWidget(this);
+    m_body->setObjectName(QStringLiteral("EditorBody"));
+    auto *columns = new QHBoxLayout(m_body);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(4);
+    outer->addWidget(m_body, 1);
+
+    // Left: the program's own data.
+    auto *programBox = new QFrame(m_body);
+    programBox->setObjectName(QStringLiteral("ProgramBox"));
+    programBox->setFrameShape(QFrame::StyledPanel);
+    programBox->setFixedWidth(290);
+    auto *program = new QGridLayout(programBox);
+    program->setContentsMargins(6, 4, 6, 4);
+    program->setVerticalSpacing(4);
+    mxFlatCheckBox1 = new QCheckBox(QStringLiteral("Activate"), programBox);
+    mxFlatCheckBox1->setObjectName(QStringLiteral("mxFlatCheckBox1"));
+    mxFlatCheckBox2 = new QCheckBox(QStringLiteral("Prioritary"), programBox);
+    mxFlatCheckBox2->setObjectName(QStringLiteral("mxFlatCheckBox2"));
+    Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("Number :"), programBox);
+    Panel2 = makeLabel(QStringLiteral("Panel2"), QStringLiteral("000"), programBox);
+    Panel2->setFrameShape(QFrame::StyledPanel);
+    Panel2->setFrameShadow(QFrame::Sunken);
+    Panel2->setAutoFillBackground(true);
+    Panel2->setBackgroundRole(QPalette::Base);
+    Panel2->setAlignment(Qt::AlignCenter);
+    Panel2->setFont(boldFont(Panel2->font()));
+    Panel2->setFixedSize(44, 20);
+    Panel2->setCursor(Qt::PointingHandCursor);
+    Panel2->installEventFilter(this);
+    Label7 = makeLabel(QStringLiteral("Label7"), QStringLiteral("Color : "), programBox);
+    Shape8 = new QFrame(programBox);
+    Shape8->setObjectName(QStringLiteral("Shape8"));
+    Shape8->setFrameShape(QFrame::Box);
+    Shape8->setAutoFillBackground(true);
+    Shape8->setFixedSize(44, 20);
+    Shape8->setCursor(Qt::PointingHandCursor);
+    Shape8->installEventFilter(this);
+    Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("Comments :"), programBox);
+    Memo1 = new QPlainTextEdit(programBox);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setFocusPolicy(Qt::NoFocus);
+    Memo1->setTextInteractionFlags(Qt::NoTextInteraction);
+    Memo1->viewport()->setCursor(Qt::PointingHandCursor);
+    Memo1->viewport()->installEventFilter(this);
+    QPalette memoPalette = Memo1->palette();
+    memoPalette.setColor(QPalette::Base, palette().color(QPalette::Base).darker(103));
+    Memo1->setPalette(memoPalette);
+
+    auto *checks = new QHBoxLayout;
+    checks->addWidget(mxFlatCheckBox1);
+    checks->addWidget(mxFlatCheckBox2);
+    checks->addStretch(1);
+    program->addLayout(checks, 0, 0, 1, 4);
+    program->addWidget(Label5, 1, 0);
+    program->addWidget(Panel2, 1, 1);
+    program->addWidget(Label7, 1, 2, Qt::AlignRight);
+    program->addWidget(Shape8, 1, 3);
+    program->addWidget(Label3, 2, 0, 1, 4);
+    program->addWidget(Memo1, 3, 0, 1, 4);
+    program->setRowStretch(3, 1);
+    program->setColumnStretch(2, 1);
+    columns->addWidget(programBox);
+
+    // Middle: when the program fires.
+    auto *timerBox = new QFrame(m_body);
+    timerBox->setObjectName(QStringLiteral("TimerBox"));
+    timerBox->setFrameShape(QFrame::StyledPanel);
+    timerBox->setFixedWidth(290);
+    auto *timer = new QGridLayout(timerBox);
+    timer->setContentsMargins(6, 4, 6, 4);
+    timer->setVerticalSpacing(4);
+    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("Timer Mode"), timerBox);
+    Label1->setFont(boldFont(Label1->font()));
+    mxFlatCheckBox3 = new QCheckBox(QStringLiteral("On/Off"), timerBox);
+    mxFlatCheckBox3->setObjectName(QStringLiteral("mxFlatCheckBox3"));
+    Label17 = makeLabel(QStringLiteral("Label17"), QStringLiteral("Clock :"), timerBox);
+    mxFlatDateTimePicker1 = new QTimeEdit(timerBox);
+    mxFlatDateTimePicker1->setObjectName(QStringLiteral("mxFlatDateTimePicker1"));
+    mxFlatDateTimePicker1->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    mxFlatDateTimePicker2 = new QDateEdit(timerBox);
+    mxFlatDateTimePicker2->setObjectName(QStringLiteral("mxFlatDateTimePicker2"));
+    mxFlatDateTimePicker2->setDisplayFormat(shortDateFormat());
+    mxFlatDateTimePicker2->setCalendarPopup(true);
+    mxFlatDateTimePicker2->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
+    m_modes = new QButtonGroup(this);
+    m_modes->setExclusive(true);
+    static constexpr const char *modeTexts[4] = {"Date :", "Every Day", "Every :", "Start at :"};
+    for (int i = 0; i < 4; ++i) {
+        auto *radio = new QRadioButton(QString::fromLatin1(modeTexts[i]), timerBox);
+        radio->setObjectName(QStringLiteral("mxFlatRadioButton%1").arg(i + 1));
+        radio->setProperty("tag", i + 1);
+        m_modes->addButton(radio, i + 1);
+        mxFlatRadioButton[i] = radio;
+    }
+    mxFlatComboBox1 = new QComboBox(timerBox);
+    mxFlatComboBox1->setObjectName(QStringLiteral("mxFlatComboBox1"));
+    for (int d = 0; d < 7; ++d)
+        mxFlatComboBox1->addItem(T(kDayNames, d, kEnglish));
+    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("XX :"), timerBox);
+    mxFlatPanel1 = makeLabel(QStringLiteral("mxFlatPanel1"), QStringLiteral("00"), timerBox);
+    mxFlatPanel1->setFrameShape(QFrame::StyledPanel);
+    mxFlatPanel1->setFrameShadow(QFrame::Sunken);
+    mxFlatPanel1->setAutoFillBackground(true);
+    mxFlatPanel1->setBackgroundRole(QPalette::Base);
+    mxFlatPanel1->setAlignment(Qt::AlignCenter);
+    mxFlatPanel1->setFixedSize(30, 22);
+    mxFlatSpinEdit1 = new MinuteSpin(timerBox);
+    mxFlatSpinEdit1->setObjectName(QStringLiteral("mxFlatSpinEdit1"));
+    // Only the arrows show; the minute itself is in the panel beside them.
+    mxFlatSpinEdit1->setFixedWidth(18);
+
+    auto *header = new QHBoxLayout;
+    header->addWidget(Label1);
+    header->addStretch(1);
+    header->addWidget(mxFlatCheckBox3);
+    timer->addLayout(header, 0, 0, 1, 2);
+    timer->addWidget(Label17, 1, 0);
+    timer->addWidget(mxFlatDateTimePicker1, 1, 1);
+    timer->addWidget(mxFlatRadioButton[0], 2, 0);
+    timer->addWidget(mxFlatDateTimePicker2, 2, 1);
+    timer->addWidget(mxFlatRadioButton[1], 3, 0, 1, 2);
+    timer->addWidget(mxFlatRadioButton[2], 4, 0);
+    timer->addWidget(mxFlatComboBox1, 4, 1);
+    timer->addWidget(mxFlatRadioButton[3], 5, 0);
+    auto *startAt = new QHBoxLayout;
+    startAt->setSpacing(3);
+    startAt->addWidget(Label4);
+    startAt->addWidget(mxFlatPanel1);
+    startAt->addWidget(mxFlatSpinEdit1);
+    startAt->addStretch(1);
+    timer->addLayout(startAt, 5, 1);
+    timer->setRowStretch(6, 1);
+    columns->addWidget(timerBox);
+
+    // Right: the six action rows.
+    m_actions = new ActionEditor(m_document, m_prompts, m_body);
+    columns->addWidget(m_actions, 1);
+
+    // Priority and On/Off stay out of the operator's reach in this edition;
+    // they are loaded and wired all the same.
+    for (QCheckBox *box : {mxFlatCheckBox2, mxFlatCheckBox3}) {
+        box->setVisible(false);
+        box->setEnabled(false);
+    }
+
+    connect(mxFlatCheckBox1, &QCheckBox::clicked, this, &EditorPanel::mxFlatCheckBox1Click);
+    connect(mxFlatCheckBox2, &QCheckBox::clicked, this, &EditorPanel::mxFlatCheckBox2Click);
+    connect(mxFlatCheckBox3, &QCheckBox::clicked, this, &EditorPanel::mxFlatCheckBox3Click);
+    connect(m_modes, &QButtonGroup::buttonClicked, this, &EditorPanel::mxFlatRadioButton1Click);
+    connect(mxFlatDateTimePicker1, &QTimeEdit::timeChanged, this, &EditorPanel::mxFlatDateTimePicker1Change);
+    connect(mxFlatDateTimePicker2, &QDateEdit::dateChanged, this, &EditorPanel::mxFlatDateTimePicker2Change);
+    connect(mxFlatComboBox1, &QComboBox::currentIndexChanged, this, &EditorPanel::mxFlatComboBox1Change);
+    connect(mxFlatSpinEdit1, &QSpinBox::valueChanged, this, &EditorPanel::mxFlatSpinEdit1Change);
+    connect(m_actions, &ActionEditor::choiceStored, this, &EditorPanel::LoadEditorPanel);
 }
 
-void EditorPanel::setCurrentRow(int row) { g_row = row; }
-int EditorPanel::currentRow() const { return g_row; }
-void EditorPanel::LoadEditorPanel() { setEnabled(g_row >= 0); emit focusReleaseRequested(); }
-void EditorPanel::ApplyLanguage() {}
+void EditorPanel::setCurrentRow(int row)
+{
+    m_row = row;
+    m_actions->setCurrentRow(row);
+}
+
+int EditorPanel::currentRow() const { return m_row; }
+
+bool EditorPanel::hasProgram() const { return m_row >= 0 && m_row < m_document->count(); }
+
+bool EditorPanel::isCollapsed() const { return !m_body->isVisibleTo(this); }
+
+void EditorPanel::LoadEditorPanel()
+{
+    if (!hasProgram()) {
+        setEnabled(false);
+        emit focusReleaseRequested();
+        return;
+    }
+    setEnabled(true);
+
+    // Repairs first: the controls then show the record as it now stands.
+    m_actions->NormalizeActions();
+    const TOrvikProg &p = m_document->program(m_row);
+
+    // Showing a program is not editing it: no handler may write back.
+    const QSignalBlocker b1(mxFlatCheckBox1), b2(mxFlatCheckBox2), b3(mxFlatCheckBox3), b4(m_modes),
+        b5(mxFlatDateTimePicker1), b6(mxFlatDateTimePicker2), b7(mxFlatComboBox1), b8(mxFlatSpinEdit1);
+
+    Panel2->setText(pad(p.Number, 3));
+    StaticText1->setText(cp1252::toUnicode(p.Title));
+    QPalette swatch = Shape8->palette();
+    swatch.setColor(QPalette::Window, QColor::fromRgb(ToRgb(p.Color)));
+    Shape8->setPalette(swatch);
+    showCommentary();
+
+    mxFlatCheckBox2->setChecked(p.Priority != 0);
+    mxFlatCheckBox3->setChecked(p.OnOff != 0);
+    mxFlatCheckBox1->setChecked(p.Active != 0);
+
+    const int mode = p.TimerMode <= 3 ? p.TimerMode : 0;
+    mxFlatRadioButton[mode]->setChecked(true);
+
+    mxFlatDateTimePicker1->setTime(toQTime(p.Time));
+    mxFlatDateTimePicker2->setDate(toQDate(p.Date));
+
+    mxFlatComboBox1->setCurrentIndex(p.WeekDay >= 1 && p.WeekDay <= 7 ? p.WeekDay - 1 : -1);
+
+    const int minute = mxFlatDateTimePicker1->time().minute();
+    mxFlatSpinEdit1->setValue(minute);
+    mxFlatPanel1->setText(pad(minute, 2));
+
+    m_actions->ShowActions();
+    emit focusReleaseRequested();
+}
+
+void EditorPanel::showCommentary()
+{
+    const TOrvikProg &p = m_document->program(m_row);
+    QStringList lines;
+    lines.reserve(p.Commentary.size());
+    for (const Text &line : p.Commentary)
+        lines << cp1252::toUnicode(line);
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void EditorPanel::ApplyLanguage()
+{
+    mxFlatCheckBox1->setText(Tr(kPanelLabels, 0));
+    mxFlatCheckBox2->setText(Tr(kPanelLabels, 1));
+    mxFlatCheckBox3->setText(Tr(kPanelLabels, 5));
+    Label7->setText(Tr(kPanelLabels, 12));
+    Label1->setText(Tr(kPanelLabels, 4));
+    Label3->setText(Tr(kPanelLabels, 2));
+    Label5->setText(Tr(kPanelLabels, 3));
+    Label17->setText(Tr(kPanelLabels, 6));
+    for (int i = 0; i < 3; ++i)
+        mxFlatRadioButton[i]->setText(Tr(kPanelLabels, 7 + i));
+    mxFlatRadioButton[3]->setText(Tr(kPanelLabels, 11));
+    m_actions->ApplyLanguage();
+
+    {
+        const QSignalBlocker blocker(mxFlatComboBox1);
+        const int selected = mxFlatComboBox1->currentIndex();
+        for (int d = 0; d < 7; ++d)
+            mxFlatComboBox1->setItemText(d, Tr(kDayNames, d));
+        mxFlatComboBox1->setCurrentIndex(selected);
+    }
+
+    if (hasProgram())
+        for (int k = 1; k <= kActionSlots; ++k)
+            m_actions->CaptionActionSlot(k);
+}
+
+bool EditorPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched == Shape8) {
+        Shape8MouseDown();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            if (watched == StaticText1)
+                StaticText1Click();
+            else if (watched == Memo1->viewport())
+                Memo1Click();
+            else if (watched == Panel2)
+                Panel2Click();
+            else if (watched == Image16)
+                Image16Click();
+            else if (watched == Image19)
+                Image19Click();
+            else
+                return QFrame::eventFilter(watched, event);
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void EditorPanel::mxFlatCheckBox1Click()
+{
+    if (!hasProgram())
+        return;
+    const quint8 value = mxFlatCheckBox1->isChecked() ? 1 : 0;
+    m_document->modifyProgram(m_row, [value](TOrvikProg &p) { p.Active = value; });
+}
+
+void EditorPanel::mxFlatCheckBox2Click()
+{
+    if (!hasProgram())
+        return;
+    const quint8 value = mxFlatCheckBox2->isChecked() ? 1 : 0;
+    m_document->modifyProgram(m_row, [value](TOrvikProg &p) { p.Priority = value; });
+}
+
+void EditorPanel::mxFlatCheckBox3Click()
+{
+    if (!hasProgram())
+        return;
+    const quint8 value = mxFlatCheckBox3->isChecked() ? 1 : 0;
+    m_document->modifyProgram(m_row, [value](TOrvikProg &p) { p.OnOff = value; });
+}
+
+void EditorPanel::mxFlatRadioButton1Click(QAbstractButton *sender)
+{
+    if (!hasProgram() || !sender)
+        return;
+    // The mode alone changes: date, weekday and time stay, so switching back
+    // restores the earlier schedule.
+    const bool checked = sender->isChecked();
+    const auto mode = quint8(sender->property("tag").toInt() - 1);
+    m_document->modifyProgram(m_row, [checked, mode](TOrvikProg &p) {
+        if (checked)
+            p.TimerMode = mode;
+    });
+}
+
+void EditorPanel::mxFlatDateTimePicker1Change()
+{
+    if (!hasProgram())
+        return;
+    const QTime t = mxFlatDateTimePicker1->time();
+    const TDateTime value = EncodeTime(t.hour(), t.minute(), t.second(), t.msec());
+    m_document->modifyProgram(m_row, [value](TOrvikProg &p) { p.Time = value; });
+}
+
+void EditorPanel::mxFlatDateTimePicker2Change()
+{
+    if (!hasProgram())
+        return;
+    const QDate d = mxFlatDateTimePicker2->date();
+    if (!d.isValid() || !IsValidDate(d.year(), d.month(), d.day()))
+        return;
+    const TDateTime value = EncodeDate(d.year(), d.month(), d.day());
+    m_document->modifyProgram(m_row, [value](TOrvikProg &p) { p.SetDate(value); });
+}
+
+void EditorPanel::mxFlatComboBox1Change()
+{
+    if (!hasProgram())
+        return;
+    const auto day = quint8(mxFlatComboBox1->currentIndex() + 1);
+    m_document->modifyProgram(m_row, [day](TOrvikProg &p) { p.WeekDay = day; });
+}
+
+void EditorPanel::mxFlatSpinEdit1Change()
+{
+    if (!hasProgram())
+        return;
+    // The arrows replace the minute of the clock as it now stands, even when
+    // the clock was changed since the minute panel was last filled.
+    const QTime current = mxFlatDateTimePicker1->time();
+    int minute = mxFlatSpinEdit1->value();
+    if (minute <= 0) {
+        minute = 0;
+        const QSignalBlocker blocker(mxFlatSpinEdit1);
+        mxFlatSpinEdit1->setValue(0);
+    }
+    mxFlatPanel1->setText(pad(minute, 2));
+    const QTime changed(current.hour(), minute, current.second(), current.msec());
+    {
+        const QSignalBlocker blocker(mxFlatDateTimePicker1);
+        mxFlatDateTimePicker1->setTime(changed);
+    }
+    const TDateTime value = EncodeTime(changed.hour(), changed.minute(), changed.second(), changed.msec());
+    m_document->modifyProgram(m_row, [value](TOrvikProg &p) { p.Time = value; });
+}
+
+void EditorPanel::Memo1Click()
+{
+    if (!hasProgram())
+        return;
+    m_commentaryDialog->setLines(m_document->program(m_row).Commentary);
+    if (m_prompts->execDialog(m_commentaryDialog) != QDialog::Accepted)
+        return;
+    const TextLines lines = m_commentaryDialog->lines();
+    m_document->modifyProgram(m_row, [&lines](TOrvikProg &p) { p.Commentary = lines; });
+    showCommentary();
+    emit focusReleaseRequested();
+}
+
+void EditorPanel::StaticText1Click()
+{
+    if (!hasProgram())
+        return;
+    m_titleDialog->setTitle(m_document->program(m_row).Title);
+    if (m_prompts->execDialog(m_titleDialog) != QDialog::Accepted)
+        return;
+    const Text title = m_titleDialog->title();
+    m_document->modifyProgram(m_row, [&title](TOrvikProg &p) { p.Title = title; });
+    StaticText1->setText(cp1252::toUnicode(title));
+    emit focusReleaseRequested();
+}
+
+void EditorPanel::UpdateNumberMenu()
+{
+    ColumnMenu *menu = m_actions->numberMenu();
+    const QList<QAction *> &entries = menu->entries();
+    for (QAction *entry : entries)
+        entry->setEnabled(true);
+    for (const TOrvikProg &p : m_document->programs())
+        if (p.Number >= 1 && p.Number <= entries.size())
+            entries[p.Number - 1]->setEnabled(false);
+}
+
+void EditorPanel::Panel2Click()
+{
+    if (!hasProgram())
+        return;
+    UpdateNumberMenu();
+    QAction *chosen = m_prompts->execMenu(m_actions->numberMenu(), QCursor::pos());
+    if (!chosen || !chosen->isEnabled())
+        return;
+    const auto number = quint8(chosen->data().toInt());
+    m_document->modifyProgram(m_row, [number](TOrvikProg &p) { p.Number = number; });
+    LoadEditorPanel();
+}
+
+void EditorPanel::Shape8MouseDown()
+{
+    if (!hasProgram())
+        return;
+    if (QAction *chosen = m_prompts->execMenu(m_actions->colorMenu(), QCursor::pos()))
+        Color1Click(chosen->data().toInt());
+}
+
+void EditorPanel::Color1Click(int group)
+{
+    if (!hasProgram() || group < 1 || group > kColorGroupCount)
+        return;
+    const quint32 color = PaletteColor(group);
+    m_document->modifyProgram(m_row, [color](TOrvikProg &p) { p.Color = color; });
+    LoadEditorPanel();
+}
+
+void EditorPanel::Image16Click()
+{
+    m_body->setVisible(false);
+    setFixedHeight(kCollapsedHeight);
+}
+
+void EditorPanel::Image19Click()
+{
+    m_body->setVisible(true);
+    setFixedHeight(kExpandedHeight);
+}
 
 } // namespace horalis

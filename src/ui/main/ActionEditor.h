@@ -1,0 +1,111 @@
+#pragma once
+// The action editor: the six action rows of the editor panel and the popup
+// menus from which the operator picks an action, its parameter and, for an
+// external output, its value. It also builds the panel's number and colour
+// menus, which share the numbered-list layout.
+//
+// Every choice is written into the selected program through the document at
+// once; the panel then reloads, which repairs the slots and redraws the rows.
+
+#include "model/OrvikProg.h"
+
+#include <QFrame>
+#include <array>
+
+class QAbstractButton;
+class QAction;
+class QLabel;
+class QMenu;
+class QToolButton;
+
+namespace horalis {
+
+class ColumnMenu;
+class Prompts;
+class ProjectDocument;
+
+class ActionEditor : public QFrame {
+    Q_OBJECT
+public:
+    ActionEditor(ProjectDocument *document, Prompts *prompts, QWidget *parent = nullptr);
+    ~ActionEditor() override;
+
+    // The program the rows show: a row of the document, or -1.
+    void setCurrentRow(int row) { m_row = row; }
+    int currentRow() const { return m_row; }
+
+    // Creates every generated menu entry, once (the constructor runs it).
+    void BuildActionMenus();
+
+    QMenu *actionMenu() const { return m_actionMenu; }      // PopupMenu1
+    ColumnMenu *valueMenu() const { return m_valueMenu; }   // PopupMenu2
+    ColumnMenu *numberMenu() const { return m_numberMenu; } // PopupMenu3
+    ColumnMenu *colorMenu() const { return m_colorMenu; }   // PopupMenu4
+    // The button that opened the action or value menu last; nullptr at start.
+    QAbstractButton *ActionTarget() const { return m_actionTarget; }
+
+    // Repairs the slots of the selected program (fillers after the first
+    // ending action, value 255 for every code but 6). Writes only when
+    // something changes.
+    void NormalizeActions();
+    int CountLeadingActions() const;
+    void ResetActionArea();
+    void ShowActionSlot(int slot);
+    void ShowAddButton(int slot, quint8 previousCode);
+    void CaptionActionSlot(int slot);
+    // The rows of the selected program: reset, then every slot in use and the
+    // offered free slot.
+    void ShowActions();
+
+    // The action menu's captions in the current interface language.
+    void ApplyLanguage();
+
+    void SpeedButton12Click(QAbstractButton *sender);
+    void SpeedButton18Click(QAbstractButton *sender);
+
+    // The same rules on a bare record (the panel's load and the tests use them).
+    static bool NormalizeActions(TOrvikProg &program);
+    static int CountLeadingActions(const TOrvikProg &program);
+
+    // Icon `index` (0..26) of the action image list.
+    static QIcon ActionIcon(int index);
+    // A 16 x 16 swatch of a stored colour (0x00BBGGRR).
+    static QIcon ColorIcon(quint32 color);
+
+signals:
+    // A choice was stored: the panel reloads the selected program.
+    void choiceStored();
+
+private:
+    enum class RowState { Hidden, Filler, Action, Offer };
+    struct Row {
+        QLabel *label = nullptr;
+        QToolButton *main = nullptr;
+        QToolButton *value = nullptr;
+        RowState state = RowState::Hidden;
+    };
+
+    bool hasProgram() const;
+    const TOrvikProg &program() const;
+    void storeChoice(QAction *chosen);
+    void storeAction(int slot, quint8 code, quint8 param);
+    void setRowLabelEnabled(int slot, bool enabled);
+
+    ProjectDocument *m_document;
+    Prompts *m_prompts;
+    int m_row = -1;
+    QAbstractButton *m_actionTarget = nullptr;
+    std::array<Row, kActionSlots> m_rows;
+    QLabel *m_caption = nullptr;
+
+    QMenu *m_actionMenu = nullptr;
+    std::array<QAction *, 13> m_topEntries{};
+    QMenu *m_transportMenu = nullptr;
+    std::array<ColumnMenu *, 13> m_kindMenus{};
+    ColumnMenu *m_valueMenu = nullptr;
+    ColumnMenu *m_numberMenu = nullptr;
+    ColumnMenu *m_colorMenu = nullptr;
+    bool m_built = false;
+};
+
+} // namespace horalis
