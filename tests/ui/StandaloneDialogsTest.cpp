@@ -177,7 +177,7 @@ TEST(DirectoryDialog, OkAndEnterAcceptCancelAndEscapeReject)
             auto *tree = child<QTreeView>(dialog, "LsDirTree211");
             ASSERT_NE(tree, nullptr);
             const auto focusThenAct = [&](QDialog &d) {
-                QTest::qWaitFor([&] { return tree->model()->rowCount() > 0; });
+                EXPECT_TRUE(QTest::qWaitFor([&] { return tree->model()->rowCount() > 0; }));
                 tree->clearFocus();
                 tree->setFocus(Qt::TabFocusReason);
                 c.act(d);
