@@ -24,7 +24,7 @@ public:
     // transfer: in a full run exchange n is program n, and exchanges 256 to
     // 319 write the project name.
     struct Faults {
-        // From exchange n on, the player answers nothing (0: never).
+        // From exchange n on, the player answers nothing until it is stopped (0: never).
         int silentFromProgram = 0;
         // The end of transfer gets one acknowledgement instead of two.
         bool singleEndAck = false;
