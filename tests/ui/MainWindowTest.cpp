@@ -10,7 +10,9 @@
 #include "ui/main/ProgramListModel.h"
 #include "ui/main/ProgramListView.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -496,4 +498,46 @@ TEST_F(MainWindowTest, ReplyTimerIsTenSecondsSingleShotAndStopped)
     QTest::qWait(20);
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(timer->property("tag").toInt(), 0);
+}
+
+TEST_F(MainWindowTest, ExportThenImportBringsTheScheduleBack)
+{
+    start();
+    addPrograms(3);
+    doc().modifyProgram(1, [](TOrvikProg &p) { p.Number = 9; p.Title = "not in the block"; });
+    prompts.directories.push_back(QString()); // cancelled: nothing happens
+    trigger("Export1");
+    EXPECT_EQ(window->ExportPath(), dir.path() + QLatin1Char('/'));
+
+    const QString cardDir = path("card");
+    ASSERT_TRUE(QDir().mkpath(cardDir));
+    prompts.directories.push_back(cardDir);
+    trigger("SpeedButton11");
+    EXPECT_EQ(prompts.log.last(), QStringLiteral("warn: ") + Tr(14, 10));
+    EXPECT_EQ(window->ExportPath(), cardDir);
+    const QString schedule = cardDir + QStringLiteral("/horal.hls");
+    EXPECT_GE(QFileInfo(schedule).size(), 6120);
+
+    prompts.yesNo.push_back(false);
+    prompts.files.push_back(schedule);
+    trigger("Import1");
+    EXPECT_EQ(prompts.log.last(), QStringLiteral("warn: ") + Tr(14, 14));
+    // Blocks come back in slot order; the title stays on the desktop.
+    EXPECT_EQ(numbers(), (QList<int>{1, 3, 9}));
+    EXPECT_EQ(doc().program(2).Title, "...");
+    EXPECT_EQ(window->CurrentFrame(), 0);
+    EXPECT_EQ(window->windowTitle(), kTitlePrefix + QStringLiteral("New Project"));
+
+    // A file too short to hold the schedule: an error, and what was read stays.
+    QFile shortFile(path("short.hls"));
+    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+    QFile full(schedule);
+    ASSERT_TRUE(full.open(QIODevice::ReadOnly));
+    shortFile.write(full.read(24 * 5));
+    shortFile.close();
+    prompts.yesNo.push_back(false);
+    prompts.files.push_back(path("short.hls"));
+    trigger("SpeedButton24");
+    EXPECT_TRUE(prompts.log.last().startsWith(QStringLiteral("error: "))) << prompts.log.last().toStdString();
+    EXPECT_EQ(numbers(), (QList<int>{1, 3}));
 }

@@ -5,6 +5,8 @@
 #include "ui/main/ProgramListModel.h"
 
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 
 namespace horalis {
 
@@ -57,15 +59,49 @@ FrameDelegate::FrameDelegate(QObject *parent)
 {
 }
 
+const FrameLayout &FrameDelegate::layoutFor(const QFont &font) const
+{
+    if (!m_layoutValid || font != m_layoutFont) {
+        m_layoutFont = font;
+        m_layout = FrameLayout::forFont(QFontMetrics(font));
+        m_layoutValid = true;
+    }
+    return m_layout;
+}
+
 QSize FrameDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
 {
-    return {FrameLayout::forFont(option.fontMetrics).width, frame::kHeight};
+    return {layoutFor(option.font).width, frame::kHeight};
 }
 
 void FrameDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const auto content = index.data(ProgramListModel::FrameContentRole).value<FrameContent>();
-    paintFrame(painter, option.rect, option.palette, option.font, content, option.state & QStyle::State_Selected);
+    const bool selected = option.state & QStyle::State_Selected;
+    const FrameLayout &l = layoutFor(option.font);
+    // Laying out a dozen texts costs more than drawing a picture of them: a
+    // strip is drawn once per content and kept while it does not change.
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QString key = QStringLiteral("horalis-strip|%1|%2|%3|%4|%5|%6|%7|%8|%9")
+                      .arg(content.number, content.title, content.schedule, content.swatch.name())
+                      .arg(int(content.active) | int(content.clock) << 1 | int(selected) << 2)
+                      .arg(int(content.modeIcon))
+                      .arg(ratio)
+                      .arg(option.font.key())
+                      .arg(option.palette.cacheKey());
+    for (const QString &action : content.actions)
+        key += QLatin1Char('|') + action;
+    QPixmap strip;
+    if (!QPixmapCache::find(key, &strip)) {
+        strip = QPixmap(QSize(l.width, frame::kHeight) * ratio);
+        strip.setDevicePixelRatio(ratio);
+        strip.fill(Qt::transparent);
+        QPainter stripPainter(&strip);
+        paintFrame(&stripPainter, QRect(0, 0, l.width, frame::kHeight), option.palette, option.font, content, selected);
+        stripPainter.end();
+        QPixmapCache::insert(key, strip);
+    }
+    painter->drawPixmap(option.rect.topLeft(), strip);
 }
 
 void FrameDelegate::paintFrame(QPainter *painter, const QRect &rect, const QPalette &palette, const QFont &font,
@@ -73,7 +109,7 @@ void FrameDelegate::paintFrame(QPainter *painter, const QRect &rect, const QPale
 {
     painter->save();
     painter->setFont(font);
-    const FrameLayout l = FrameLayout::forFont(QFontMetrics(font));
+    const FrameLayout &l = layoutFor(font);
     painter->translate(rect.topLeft());
     const QRect strip(0, 0, l.width, frame::kHeight);
     painter->setClipRect(strip);

@@ -1,6 +1,7 @@
 #pragma once
 // Paints one program strip from its FrameContent. Holds no state about the
-// list: everything it paints comes from the model and the style option.
+// list: everything it paints comes from the model and the style option (it
+// only remembers the measures of the last font).
 
 #include <QFontMetrics>
 #include <QIcon>
@@ -38,6 +39,12 @@ public:
                     const FrameContent &content, bool selected) const;
 
 private:
+    // Measuring the texts of a font is dear: done once per font.
+    const FrameLayout &layoutFor(const QFont &font) const;
+
+    mutable QFont m_layoutFont;
+    mutable FrameLayout m_layout;
+    mutable bool m_layoutValid = false;
     // The pictures, loaded once: constant resources, not list state.
     QIcon m_powerOn, m_powerOff, m_clock;
     std::array<QIcon, 4> m_modes;

@@ -1,0 +1,177 @@
+// The main window built for real, offscreen. Targets: construction plus the
+// load of a 255-program project until the list is first painted under 150 ms
+// with a peak resident size under 80 MiB; opening a 255-program project into an
+// open window under 50 ms; moving the selection one program down under 2 ms.
+//
+// Counters: peak_rss_MiB (VmHWM of the process after the run).
+
+#include "model/ProjectDocument.h"
+#include "storage/ProjectFile.h"
+#include "storage/SettingsFile.h"
+#include "ui/Prompts.h"
+#include "ui/main/ProgramListView.h"
+#include "ui/main/TForm1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using namespace horalis;
+
+namespace {
+
+// Answers every question with No and every open dialog with one file.
+class BenchPrompts : public Prompts {
+public:
+    QString file;
+    bool askYesNo(QWidget *, const QString &) override { return false; }
+    void warn(QWidget *, const QString &) override {}
+    void error(QWidget *, const QString &text) override { qFatal("unexpected error: %s", qPrintable(text)); }
+    QString openFile(QWidget *, const QString &) override { return file; }
+    QString saveFile(QWidget *, const QString &, const QString &) override { return {}; }
+    QString chooseDirectory(QWidget *, const QString &) override { return {}; }
+    QAction *execMenu(QMenu *, const QPoint &) override { return nullptr; }
+    int execDialog(QDialog *) override { return 0; }
+};
+
+struct Scratch {
+    QTemporaryDir dir;
+    QString project = dir.filePath(QStringLiteral("full.prg"));
+    QString settings = dir.filePath(QStringLiteral("bench.CFG"));
+
+    Scratch()
+    {
+        ProjectData data;
+        data.Project.ProjectName = "Full";
+        for (int i = 0; i < kMaxPrograms; ++i) {
+            TOrvikProg p;
+            p.Number = quint8(i + 1);
+            p.TimerMode = quint8(i % 4);
+            p.ActionCount = quint8(1 + i % 6);
+            p.Title = "Program " + QByteArray::number(i + 1);
+            data.Programs.append(p);
+        }
+        if (!WriteProjectFile(project, data, DateFormat{}).ok)
+            qFatal("cannot write the project");
+        Settings s;
+        s.ProjectFileName = project;
+        if (!WriteSettings(settings, s).ok)
+            qFatal("cannot write the settings");
+    }
+};
+
+Scratch &scratch()
+{
+    static Scratch s;
+    return s;
+}
+
+// Counts paints of the list so that "until the first paint" can be waited for.
+class PaintWatch : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+double peakRssMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+std::unique_ptr<TForm1> openWindow(BenchPrompts &prompts)
+{
+    auto window = std::make_unique<TForm1>(&prompts, scratch().settings, scratch().dir.path());
+    window->setDateFormat(DateFormat{});
+    window->progressDialog()->setCloseDelay(0);
+    PaintWatch watch;
+    window->programListView()->viewport()->installEventFilter(&watch);
+    window->show();
+    while (window->FirstActivation() || watch.paints == 0 || window->document()->count() != kMaxPrograms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    window->programListView()->viewport()->removeEventFilter(&watch);
+    return window;
+}
+
+void BM_StartWithFullProjectUntilFirstPaint(benchmark::State &state)
+{
+    BenchPrompts prompts;
+    for (auto _ : state) {
+        auto window = openWindow(prompts);
+        benchmark::DoNotOptimize(window.get());
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["peak_rss_MiB"] = peakRssMiB();
+}
+BENCHMARK(BM_StartWithFullProjectUntilFirstPaint)->Unit(benchmark::kMillisecond);
+
+void BM_OpenFullProjectIntoOpenWindow(benchmark::State &state)
+{
+    BenchPrompts prompts;
+    prompts.file = scratch().project;
+    auto window = openWindow(prompts);
+    for (auto _ : state) {
+        window->Open1Click();
+        QCoreApplication::processEvents();
+        if (window->document()->count() != kMaxPrograms)
+            state.SkipWithError("the project did not load");
+    }
+    state.counters["peak_rss_MiB"] = peakRssMiB();
+}
+BENCHMARK(BM_OpenFullProjectIntoOpenWindow)->Unit(benchmark::kMillisecond);
+
+void BM_MoveSelectionOneDown(benchmark::State &state)
+{
+    BenchPrompts prompts;
+    auto window = openWindow(prompts);
+    window->SelectFirstFrame();
+    QCoreApplication::processEvents();
+    QElapsedTimer clock;
+    qint64 selectNs = 0, paintNs = 0;
+    for (auto _ : state) {
+        clock.start();
+        if (window->CurrentFrame() == kMaxPrograms - 1)
+            window->FormKeyDown(Qt::Key_Home);
+        else
+            window->FormKeyDown(Qt::Key_Down);
+        selectNs += clock.nsecsElapsed();
+        // Until the window has repainted.
+        clock.start();
+        QCoreApplication::processEvents();
+        paintNs += clock.nsecsElapsed();
+    }
+    // Where the time goes: the selection (list, editor panel) and the repaint.
+    state.counters["select_us"] = benchmark::Counter(double(selectNs) / 1000, benchmark::Counter::kAvgIterations);
+    state.counters["paint_us"] = benchmark::Counter(double(paintNs) / 1000, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_MoveSelectionOneDown)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
