@@ -2,6 +2,7 @@
 
 #include "model/Palette.h"
 #include "model/ProjectDocument.h"
+#include "storage/LocaleFormats.h"
 #include "text/Cp1252.h"
 #include "ui/Prompts.h"
 #include "ui/UiLanguage.h"
@@ -25,6 +26,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -47,19 +49,31 @@ public:
         lineEdit()->setReadOnly(true);
         lineEdit()->setMaxLength(2);
         setFocusPolicy(Qt::NoFocus);
+        // Only the arrows show; the minute itself is in the panel beside them.
+        lineEdit()->hide();
+        QStyleOptionSpinBox opt;
+        initStyleOption(&opt);
+        opt.rect = QRect(0, 0, 60, 22);
+        const QRect up = style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxUp, this);
+        setFixedSize(up.width() + 2 * (60 - up.right() - 1) + 2, 22);
     }
 };
 
-// The locale's short date with a four-digit year: a two-digit year cannot
-// tell 1999 from 2099 in the picker.
+// The user's short date, in the order and with the separator the project
+// files use, and with a four-digit year: two digits cannot tell 1999 from 2099.
 QString shortDateFormat()
 {
-    QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QStringLiteral("yyyy")))
-        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    if (!format.contains(QLatin1Char('d')) || !format.contains(QLatin1Char('M')))
-        format = QStringLiteral("dd/MM/yyyy");
-    return format;
+    const DateFormat f = DateFormat::system();
+    const QString sep = QString(QLatin1Char(f.separator));
+    switch (f.order) {
+    case DateFormat::Order::MDY:
+        return QStringLiteral("MM") + sep + QStringLiteral("dd") + sep + QStringLiteral("yyyy");
+    case DateFormat::Order::YMD:
+        return QStringLiteral("yyyy") + sep + QStringLiteral("MM") + sep + QStringLiteral("dd");
+    case DateFormat::Order::DMY:
+        break;
+    }
+    return QStringLiteral("dd") + sep + QStringLiteral("MM") + sep + QStringLiteral("yyyy");
 }
 
 QTime toQTime(TDateTime value)
@@ -258,8 +272,6 @@ void EditorPanel::buildControls()
     mxFlatPanel1->setFixedSize(30, 22);
     mxFlatSpinEdit1 = new MinuteSpin(timerBox);
     mxFlatSpinEdit1->setObjectName(QStringLiteral("mxFlatSpinEdit1"));
-    // Only the arrows show; the minute itself is in the panel beside them.
-    mxFlatSpinEdit1->setFixedWidth(18);
 
     auto *header = new QHBoxLayout;
     header->addWidget(Label1);
