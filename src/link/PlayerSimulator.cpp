@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -72,6 +73,8 @@ struct PlayerSimulator::Line {
     qsizetype next = 0;
     Clock::time_point rxFree{};
     Clock::time_point txFree{};
+    // When the last byte taken has fully arrived at the player's end.
+    Clock::time_point heard{};
 
     Status get(quint8 &byte)
     {
@@ -102,8 +105,9 @@ struct PlayerSimulator::Line {
             }
             pending = QByteArray(buffer, n);
         }
-        if (paced)
-            std::this_thread::sleep_until(arrivals[std::size_t(next)]);
+        // The byte is taken at once; only what the player sends in reply has
+        // to wait for it to have crossed the line (see put).
+        heard = arrivals[std::size_t(next)];
         byte = quint8(pending[next++]);
         return Status::Ok;
     }
@@ -115,7 +119,7 @@ struct PlayerSimulator::Line {
         // Each byte leaves one byte time after the one before it, however
         // late the thread woke for that one: a late wake-up must not stretch
         // the line.
-        Clock::time_point due = std::max(Clock::now(), txFree);
+        Clock::time_point due = std::max({Clock::now(), txFree, heard});
         for (char c : bytes) {
             due += kByteTime;
             std::this_thread::sleep_until(due);
@@ -315,7 +319,7 @@ void PlayerSimulator::run()
     // Sleeps of a fraction of a millisecond pace the line; the default
     // slack of 50 µs would stretch every one of them.
     ::prctl(PR_SET_TIMERSLACK, 1UL);
-    Line line{m_master, m_wake[0], m_paced.load(), m_sent, {}, {}, 0, {}, {}};
+    Line line{m_master, m_wake[0], m_paced.load(), m_sent, {}, {}, 0, {}, {}, {}};
 
     Faults faults;
     Log log;
