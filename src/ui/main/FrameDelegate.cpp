@@ -82,15 +82,18 @@ void FrameDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     // Laying out a dozen texts costs more than drawing a picture of them: a
     // strip is drawn once per content and kept while it does not change.
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    QString key = QStringLiteral("horalis-strip|%1|%2|%3|%4|%5|%6|%7|%8|%9")
-                      .arg(content.number, content.title, content.schedule, content.swatch.name())
+    // Each text goes in with its length, so no title can pass for another strip.
+    QString key = QStringLiteral("horalis-strip:%1:%2:%3:%4:%5:%6")
                       .arg(int(content.active) | int(content.clock) << 1 | int(selected) << 2)
                       .arg(int(content.modeIcon))
+                      .arg(content.swatch.rgba())
                       .arg(ratio)
-                      .arg(option.font.key())
-                      .arg(option.palette.cacheKey());
+                      .arg(option.palette.cacheKey())
+                      .arg(option.font.key());
+    for (const QString *text : {&content.number, &content.title, &content.schedule})
+        key += QLatin1Char('|') + QString::number(text->size()) + QLatin1Char(':') + *text;
     for (const QString &action : content.actions)
-        key += QLatin1Char('|') + action;
+        key += QLatin1Char('|') + QString::number(action.size()) + QLatin1Char(':') + action;
     QPixmap strip;
     if (!QPixmapCache::find(key, &strip)) {
         strip = QPixmap(QSize(l.width, frame::kHeight) * ratio);
