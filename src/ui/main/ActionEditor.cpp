@@ -38,7 +38,6 @@ constexpr int kDirectorySong = 11;
 constexpr int kValue = 16;
 
 // Icons of the action image list, by index.
-constexpr int kIconTimerFile = 0;
 constexpr int kIconDirectory = 1;
 constexpr int kIconNoAction = 9;
 constexpr int kIconValue = 18;
