@@ -283,8 +283,10 @@ bool PlayerSimulator::saveSchedule(const QString &path, QString *error) const
 {
     QSaveFile file(path);
     const QByteArray stamp = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyyHH:mm:ss")).toLatin1();
+    // commit() does not check the flush of QSaveFile's buffer: flush first, so
+    // a full disk never replaces the old file with a cut-off one.
     const bool ok = file.open(QIODevice::WriteOnly) && file.write(schedule()) == kScheduleBytes
-                    && file.write(stamp) == stamp.size() && file.commit();
+                    && file.write(stamp) == stamp.size() && file.flush() && file.commit();
     if (!ok && error)
         *error = QStringLiteral("%1: %2").arg(path, file.errorString());
     return ok;
