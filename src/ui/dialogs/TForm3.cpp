@@ -1,7 +1,7 @@
 #include "ui/dialogs/TForm3.h"
 
 #include "ui/UiLanguage.h"
-#include "ui/dialogs/TOKBottomDlg3.h"
+#include "ui/Cp1252Fields.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
