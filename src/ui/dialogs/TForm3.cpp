@@ -2,6 +2,7 @@
 
 #include "ui/UiLanguage.h"
 #include "ui/Cp1252Fields.h"
+#include "ui/dialogs/DialogButtons.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,8 +23,7 @@ struct TForm3::Ui {
     // Their labels, top to bottom, and the memo's label.
     std::array<QLabel *, 8> labels{};
     Cp1252Memo *memo = nullptr;
-    QPushButton *ok = nullptr;
-    QPushButton *cancel = nullptr;
+    OkCancelButtons buttons;
 };
 
 TForm3::TForm3(QWidget *parent)
@@ -59,23 +59,12 @@ TForm3::TForm3(QWidget *parent)
     ui->memo->setFixedHeight(110);
     grid->addWidget(ui->memo, 7, 1);
 
-    ui->ok = new QPushButton(QStringLiteral("Ok"), this);
-    ui->ok->setObjectName(QStringLiteral("Button1"));
-    ui->ok->setDefault(true);
-    ui->cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    ui->cancel->setObjectName(QStringLiteral("Button2"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ui->ok);
-    buttons->addWidget(ui->cancel);
+    ui->buttons = MakeOkCancel(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(ui->buttons.row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(ui->ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     ResetForNewProject();
 }
@@ -109,8 +98,7 @@ void TForm3::showEvent(QShowEvent *event)
     setWindowTitle(Tr(kPropertiesTexts, 0));
     for (int i = 0; i < 8; ++i)
         ui->labels[std::size_t(i)]->setText(Tr(kPropertiesTexts, i + 1));
-    ui->ok->setText(Tr(kPropertiesTexts, 9));
-    ui->cancel->setText(Tr(kPropertiesTexts, 10));
+    CaptionOkCancel(ui->buttons);
     QDialog::showEvent(event);
     ui->edits[0]->setFocus(Qt::OtherFocusReason);
 }

@@ -3,9 +3,10 @@
 
 #include "ui/Cp1252Fields.h"
 
+#include "ui/dialogs/DialogButtons.h"
+
 #include <QDialog>
 
-class QPushButton;
 
 namespace horalis {
 
@@ -26,8 +27,7 @@ protected:
 
 private:
     Cp1252Memo *Memo2;
-    QPushButton *Button1;
-    QPushButton *Button2;
+    OkCancelButtons m_buttons;
 };
 
 } // namespace horalis
