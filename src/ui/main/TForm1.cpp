@@ -1,5 +1,7 @@
 #include "ui/main/TForm1.h"
 
+#include "link/SerialDriver.h"
+#include "link/Transfers.h"
 #include "model/Palette.h"
 #include "model/ProjectDocument.h"
 #include "storage/ProjectFile.h"
@@ -8,11 +10,14 @@
 #include "text/Cp1252.h"
 #include "ui/Prompts.h"
 #include "ui/UiLanguage.h"
+#include "ui/dialogs/ComPortDialog.h"
 #include "ui/dialogs/TForm2.h"
 #include "ui/dialogs/TForm3.h"
+#include "ui/dialogs/TOKBottomDlg.h"
 #include "ui/main/EditorPanel.h"
 #include "ui/main/FrameContent.h"
 #include "ui/main/FrameDelegate.h"
+#include "ui/main/LinkCommands.h"
 #include "ui/main/ListNavigation.h"
 #include "ui/main/MainIcons.h"
 #include "ui/main/ProgramListModel.h"
@@ -49,7 +54,6 @@ namespace {
 const QString kTitlePrefix = QStringLiteral("Orvik Horalis Programmer Lite : ");
 const QString kProjectFilter = QStringLiteral("Program (*.prg)");
 const QString kScheduleFilter = QStringLiteral("fichier d'import Horalis (*.hls)");
-constexpr int kReplyTimeoutMs = 10000;
 constexpr int kWheelNotch = 120;
 
 QString ThreeDigits(int n) { return QString::number(n).rightJustified(3, QLatin1Char('0')); }
@@ -88,6 +92,7 @@ TForm1::TForm1(Prompts *prompts, const QString &settingsPath, const QString &exe
     OKBottomDlg1 = new TOKBottomDlg1(this);
     OKBottomDlg1->setProgramList(ScrollBox1);
     Form3 = new TForm3(this);
+    OKBottomDlg = new TOKBottomDlg(this);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -96,6 +101,7 @@ TForm1::TForm1(Prompts *prompts, const QString &settingsPath, const QString &exe
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setProperty("tag", 0);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    m_driver = std::make_unique<SerialDriver>(Timer1);
 
     buildActions();
     buildMenusAndToolBar();
@@ -155,6 +161,13 @@ void TForm1::buildActions()
     Export1 = action("Export1", "export", QKeySequence(Qt::Key_F9), &TForm1::Export1Click);
     Import1 = action("Import1", "import", QKeySequence(Qt::Key_F12), &TForm1::Import1Click);
     Exit1 = action("Exit1", nullptr, {}, &TForm1::Exit1Click);
+    // The trace of the export has no entry in the text tables: one caption for every language.
+    Verification1 = action("Verification1", nullptr, {}, &TForm1::Verification1Click);
+    Verification1->setText(QStringLiteral("&Verification..."));
+
+    Transmit1 = action("Transmit1", nullptr, {}, &TForm1::Transmit1Click);
+    Receive1 = action("Receive1", nullptr, {}, &TForm1::Receive1Click);
+    RS2321 = action("RS2321", nullptr, {}, &TForm1::RS2321Click);
 
     New1 = action("New1", "new-program", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_N), &TForm1::SpeedButton1Click);
     Delete1 = action("Delete1", "delete", QKeySequence(Qt::Key_Delete), &TForm1::SpeedButton2Click);
@@ -213,7 +226,7 @@ void TForm1::buildMenusAndToolBar()
     File1 = menu(bar, "File1");
     File1->addActions({New2, Property1, Open1, Save1, SaveAs1});
     File1->addSeparator();
-    File1->addActions({Export1, Import1});
+    File1->addActions({Export1, Import1, Verification1});
     File1->addSeparator();
     File1->addAction(Exit1);
 
@@ -233,7 +246,12 @@ void TForm1::buildMenusAndToolBar()
     Edit1->addSeparator();
     Edit1->addActions({MoveProgramUp1, MoveProgramDown1});
 
+    SendReceive1 = menu(bar, "SendReceive1");
+    SendReceive1->addActions({Transmit1, Receive1});
+
     Options1 = menu(bar, "Options1");
+    Options1->addAction(RS2321);
+    Options1->addSeparator();
     Language1 = menu(Options1, "Language1");
     Language1->addActions({English1, French1, Espaol1, Deutsch1});
     Options1->addMenu(Language1);
@@ -245,7 +263,7 @@ void TForm1::buildMenusAndToolBar()
     Web1->addActions({HomePage1, SendEmailToSupport1});
     Help1->addMenu(Web1);
 
-    for (QMenu *m : {File1, Edit1, Options1, Help1})
+    for (QMenu *m : {File1, Edit1, SendReceive1, Options1, Help1})
         bar->addMenu(m);
 
     ToolBar1 = new QToolBar(this);
@@ -421,8 +439,10 @@ void TForm1::Export1Click()
     runProgress(TOKBottomDlg1::Export, [this, &result](TOKBottomDlg1 &dialog) -> quint8 {
         dialog.start255();
         QStringList verification;
+        OKBottomDlg->clearLines();
         result = ExportSchedule(m_document->programs(), m_exportPath, m_dateFormat,
                                 [&dialog](int n) { dialog.advance255(n); }, &verification);
+        OKBottomDlg->setLines(verification);
         dialog.showFinalization();
         return result.ok ? 0 : 1;
     });
@@ -442,6 +462,7 @@ void TForm1::Import1Click()
     runProgress(TOKBottomDlg1::ClearProject, [this](TOKBottomDlg1 &dialog) { return ClearProject(dialog); });
     FileResult result;
     runProgress(TOKBottomDlg1::Import, [this, &result, &fileName](TOKBottomDlg1 &dialog) -> quint8 {
+        OKBottomDlg->clearLines();
         dialog.start255();
         ProgramList programs;
         result = ImportSchedule(fileName, programs, [&dialog](int n) { dialog.advance255(n); });
@@ -470,6 +491,78 @@ void TForm1::About1Click()
 void TForm1::HomePage1Click() { QDesktopServices::openUrl(HomePageUrl()); }
 
 void TForm1::SendEmailToSupport1Click() { QDesktopServices::openUrl(SupportMailUrl()); }
+
+void TForm1::Verification1Click()
+{
+    // Beside the main window, not modal: the trace is read against the list.
+    OKBottomDlg->show();
+    OKBottomDlg->raise();
+    OKBottomDlg->activateWindow();
+}
+
+// ---------------------------------------------------------------------------
+// Player link
+
+void TForm1::Transmit1Click()
+{
+    if (m_transferRunning || !m_prompts->askYesNo(this, Tr(14, 1)))
+        return;
+    // What goes out is the project as it stands when the user said yes.
+    const ProgramList programs = m_document->programs();
+    const Text name = m_document->project().ProjectName;
+    runTransfer(TOKBottomDlg1::Transmit, [this, &programs, &name](const TransferHooks &hooks) {
+        return TransmitPrograms(*m_driver, programs, name, hooks);
+    });
+}
+
+void TForm1::Receive1Click()
+{
+    if (m_transferRunning || !m_prompts->askYesNo(this, Tr(14, 6)))
+        return;
+    runTransfer(TOKBottomDlg1::Receive, [this](const TransferHooks &hooks) {
+        const LinkResult code = ReceivePrograms(
+            *m_driver, [this](const TOrvikProg &program) { return takeReceivedProgram(program); }, hooks);
+        loadEditorPanel();
+        return code;
+    });
+}
+
+bool TForm1::takeReceivedProgram(const TOrvikProg &program)
+{
+    const int row = m_document->appendNewProgram();
+    if (row < 0)
+        return false; // full: the receive shows the program limit itself
+    m_document->modifyProgram(row, [&program](TOrvikProg &added) { added = program; });
+    SetCurrentFrame(row);
+    return true;
+}
+
+void TForm1::runTransfer(TOKBottomDlg1::Mode mode, const std::function<LinkResult(const TransferHooks &)> &transfer)
+{
+    m_transferRunning = true;
+    {
+        const CommandsPaused paused(this);
+        runProgress(mode, [this, &transfer](TOKBottomDlg1 &dialog) -> quint8 {
+            const TransferHooks hooks = ProgressHooks(dialog, *m_prompts);
+            return quint8(RunOnPort(*m_driver, m_comPortName, [&transfer, &hooks] { return transfer(hooks); }, hooks));
+        });
+    }
+    m_transferRunning = false;
+    UpdateCommandStates();
+    releaseFocus();
+}
+
+void TForm1::RS2321Click()
+{
+    if (m_transferRunning)
+        return;
+    if (!m_comPortDialog)
+        m_comPortDialog = new ComPortDialog(this);
+    const QString port = ChooseComPort(*m_prompts, *m_comPortDialog, m_comPortName);
+    if (!port.isEmpty())
+        m_comPortName = port;
+    releaseFocus();
+}
 
 // ---------------------------------------------------------------------------
 // The progress dialog's operations
@@ -873,7 +966,11 @@ void TForm1::ApplyLanguage()
                                 DeleteGroupOfColor1->menuAction(), MoveProgramUp1, MoveProgramDown1};
     for (int row = 0; row < edit.size(); ++row)
         edit[row]->setText(Tr(4, row));
+    SendReceive1->menuAction()->setText(Tr(5, 0));
+    Transmit1->setText(Tr(5, 1));
+    Receive1->setText(Tr(5, 2));
     Options1->menuAction()->setText(Tr(6, 0));
+    RS2321->setText(Tr(6, 1));
     Language1->menuAction()->setText(Tr(7, 0));
     English1->setText(Tr(7, 1));
     French1->setText(Tr(7, 2));

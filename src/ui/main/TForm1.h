@@ -9,6 +9,8 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
+#include <memory>
 
 class QActionGroup;
 class QMenu;
@@ -17,13 +19,18 @@ class QToolBar;
 
 namespace horalis {
 
+class ComPortDialog;
 class EditorPanel;
 class ProgramListModel;
 class ProgramListView;
 class ProjectDocument;
 class Prompts;
+class SerialDriver;
 class TForm2;
 class TForm3;
+class TOKBottomDlg;
+struct TransferHooks;
+enum class LinkResult : quint8;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -41,6 +48,10 @@ public:
     TOKBottomDlg1 *progressDialog() const { return OKBottomDlg1; }
     // The serial link's reply time-out (10 s, single shot, stopped at start).
     QTimer *replyTimer() const { return Timer1; }
+    // The verification window: the decimal trace of the last export.
+    TOKBottomDlg *verificationWindow() const { return OKBottomDlg; }
+    // The port of the player for this run ("NONE" until the user picks one).
+    QString ComPortName() const { return m_comPortName; }
 
     // The selected program's row, -1 when the list is empty.
     int CurrentFrame() const { return m_current; }
@@ -66,6 +77,12 @@ public:
     void About1Click();
     void HomePage1Click();
     void SendEmailToSupport1Click();
+    void Verification1Click();
+
+    // Player link: each transfer asks its question first.
+    void Transmit1Click();
+    void Receive1Click();
+    void RS2321Click(); // choose the port
 
     // List commands.
     void SpeedButton1Click();       // new program
@@ -122,6 +139,10 @@ private:
     quint8 ClearProject(TOKBottomDlg1 &dialog);
     quint8 DeleteColorGroup(TOKBottomDlg1 &dialog, int group);
     void runProgress(TOKBottomDlg1::Mode mode, TOKBottomDlg1::Operation operation);
+    // Runs `transfer` on ComPortName inside the progress dialog, every other command paused.
+    void runTransfer(TOKBottomDlg1::Mode mode, const std::function<LinkResult(const TransferHooks &)> &transfer);
+    // Receive: takes one program at the end of the list and makes it current.
+    bool takeReceivedProgram(const TOrvikProg &program);
     void DeleteCurrentProgram();
     // Writes the project file; true when written (the project is then clean).
     bool writeProject(const QString &path);
@@ -135,7 +156,11 @@ private:
     TOKBottomDlg1 *OKBottomDlg1;
     TForm3 *Form3;
     TForm2 *Form2 = nullptr;
+    TOKBottomDlg *OKBottomDlg;
+    ComPortDialog *m_comPortDialog = nullptr;
     QTimer *Timer1;
+    std::unique_ptr<SerialDriver> m_driver;
+    bool m_transferRunning = false;
     QToolBar *ToolBar1 = nullptr;
 
     int m_current = -1;
@@ -154,8 +179,9 @@ private:
     DateFormat m_dateFormat = DateFormat::system();
 
     // Menus and their items, named as the users and tests know them.
-    QMenu *File1, *Edit1, *Options1, *Language1, *Help1, *Web1, *DeleteGroupOfColor1;
-    QAction *New2, *Property1, *Open1, *Save1, *SaveAs1, *Export1, *Import1, *Exit1;
+    QMenu *File1, *Edit1, *SendReceive1, *Options1, *Language1, *Help1, *Web1, *DeleteGroupOfColor1;
+    QAction *New2, *Property1, *Open1, *Save1, *SaveAs1, *Export1, *Import1, *Verification1, *Exit1;
+    QAction *Transmit1, *Receive1, *RS2321;
     QAction *New1, *Delete1, *Couper1, *Copier1, *Coller1, *MoveProgramUp1, *MoveProgramDown1;
     QAction *English1, *French1, *Espaol1, *Deutsch1;
     QAction *About1, *HomePage1, *SendEmailToSupport1;

@@ -1,0 +1,367 @@
+// The player link as the user drives it from the editor: the port chosen in
+// Options, the Send-Receive commands against a simulated player on a real
+// pseudo-terminal, and the export trace in the verification window.
+
+#include "MainWindowFixture.h"
+
+#include "link/PlayerSimulator.h"
+#include "link/SerialDriver.h"
+#include "link/Trame.h"
+#include "model/DateTime.h"
+#include "storage/ScheduleFile.h"
+#include "ui/dialogs/TOKBottomDlg.h"
+#include "ui/dialogs/TOKBottomDlg1.h"
+#include "ui/main/EditorPanel.h"
+
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+namespace horalis {
+
+namespace {
+
+QByteArray blockOf(const TOrvikProg &program)
+{
+    TrameList frames;
+    ProgToTrames(program, frames, false);
+    return TramesToBytes(frames);
+}
+
+// A program that uses most of the block: weekly, three actions (Play, Stop,
+// volume), a set time; the editor panel keeps it as it is.
+TOrvikProg weeklyProgram(quint8 number)
+{
+    TOrvikProg p;
+    p.Number = number;
+    p.Active = 1;
+    p.TimerMode = 2;
+    p.WeekDay = 5;
+    p.ActionCount = 3;
+    p.ActionCode = {3, 3, 4, 1, 1, 1};
+    p.ActionParam = {1, 3, 5, 0, 0, 0};
+    p.Date = EncodeDate(2026, 12, 7);
+    p.Time = EncodeTime(14, 5, 33, 0);
+    return p;
+}
+
+// What the user saw, as plain strings so that a failure prints them readably.
+std::vector<std::string> shown(const QStringList &log)
+{
+    std::vector<std::string> out;
+    for (const QString &line : log)
+        out.push_back(line.toStdString());
+    return out;
+}
+
+QString warning(const QString &text) { return QStringLiteral("warn: ") + text; }
+QString question(const QString &text) { return QStringLiteral("ask: ") + text; }
+const QString kPortDialog = QStringLiteral("dialog: ComPortDialog");
+
+} // namespace
+
+class LinkCommandsTest : public MainWindowTest {
+protected:
+    // Free slots carry the moment their filler program was made: fix it.
+    ScopedClock clock{EncodeDate(2026, 12, 7) + EncodeTime(9, 30, 0, 0)};
+
+    static void startPlayer(PlayerSimulator &player)
+    {
+        QString error;
+        ASSERT_TRUE(player.start(&error)) << error.toStdString();
+    }
+
+    // Options > RS232 - COM Port, the path typed in the dialog, OK.
+    void choosePort(const QString &port)
+    {
+        prompts.dialogs.push_back([port](QDialog *dialog) {
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("PortEdit"));
+            EXPECT_NE(edit, nullptr);
+            if (!edit)
+                return int(QDialog::Rejected);
+            edit->clear();
+            QTest::keyClicks(edit, port);
+            return int(QDialog::Accepted);
+        });
+        trigger("RS2321");
+    }
+
+    QString progressCaption() const { return window->progressDialog()->windowTitle(); }
+    static QString caption255(int n) { return Tr(14, 2) + QString::number(n) + Tr(14, 3); }
+};
+
+TEST_F(LinkCommandsTest, TransmitSendsTheProjectAsTheScheduleFileHoldsIt)
+{
+    PlayerSimulator player;
+    startPlayer(player);
+    start();
+    addPrograms(3);
+    doc().modifyProgram(2, [](TOrvikProg &p) { p = weeklyProgram(3); });
+    window->ActiveSelected(1);
+    prompts.yesNo.push_back(true);
+    trigger("Delete1"); // numbers 1 and 3 are left
+    TOrvikGroup properties = doc().project();
+    properties.ProjectName = "Hall";
+    doc().setProject(properties);
+    ASSERT_EQ(numbers(), (QList<int>{1, 3}));
+    const ProgramList programs = doc().programs();
+    prompts.log.clear();
+
+    choosePort(player.portPath());
+    EXPECT_EQ(window->ComPortName(), player.portPath());
+    prompts.yesNo.push_back(true);
+    trigger("Transmit1");
+
+    // The question, and no message: success is silent.
+    EXPECT_EQ(shown(prompts.log), shown(QStringList{kPortDialog, question(Tr(14, 1))}));
+    // The player holds the blocks an export writes: program 1, free slot 2, program 3, free slots after.
+    EXPECT_EQ(player.schedule(), ScheduleBytes(programs, DateFormat{}).left(kScheduleBytes));
+    EXPECT_EQ(player.block(3), blockOf(weeklyProgram(3)));
+    EXPECT_EQ(player.eeprom(kEepromNameFirst, kEepromNameBytes), QByteArray("Hall") + QByteArray(60, '\0'));
+    EXPECT_EQ(player.endTransfers(), 1);
+    // 255 exchanges of command and block, 64 EEPROM writes of four bytes, the end.
+    EXPECT_EQ(player.received().size(), kSlotCount * (1 + kBlockSize) + kEepromNameBytes * 4 + 1);
+    EXPECT_EQ(progressCaption(), caption255(255));
+    EXPECT_FALSE(window->progressDialog()->isVisible());
+    EXPECT_EQ(doc().programs(), programs);
+}
+
+TEST_F(LinkCommandsTest, ReceiveAppendsThePlayersProgramsInNumberOrderAndSelectsTheLast)
+{
+    PlayerSimulator player;
+    startPlayer(player);
+    player.setProgram(weeklyProgram(200));
+    player.setProgram(weeklyProgram(5));
+    TOrvikProg two;
+    two.Number = 2;
+    two.TimerMode = 3;
+    player.setProgram(two);
+    start();
+    addPrograms(1);
+    doc().modifyProgram(0, [](TOrvikProg &p) { p.Title = "kept"; });
+    doc().takeSavedCopy();
+    prompts.log.clear();
+
+    choosePort(player.portPath());
+    prompts.yesNo.push_back(true);
+    trigger("Receive1");
+
+    EXPECT_EQ(shown(prompts.log), shown(QStringList{kPortDialog, question(Tr(14, 6))}));
+    EXPECT_EQ(numbers(), (QList<int>{1, 2, 5, 200}));
+    EXPECT_EQ(doc().program(0).Title, "kept");
+    for (int row = 1; row < doc().count(); ++row) {
+        const TOrvikProg &p = doc().program(row);
+        EXPECT_EQ(blockOf(p), player.block(p.Number)) << "program " << int(p.Number);
+        EXPECT_EQ(p.Title, "...");
+    }
+    EXPECT_EQ(window->CurrentFrame(), 3);
+    EXPECT_EQ(window->editorPanel()->currentRow(), 3);
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_EQ(player.endTransfers(), 1);
+    EXPECT_TRUE(action("New1")->isEnabled());
+}
+
+TEST_F(LinkCommandsTest, APlayerFaultShowsItsMessageAndKeepsWhatWasDone)
+{
+    const QString notReady = Tr(12, 9);
+    struct Case {
+        const char *name;
+        PlayerSimulator::Faults faults;
+        const char *command;
+        int programsBefore;
+        QString message;
+        int lastProgram; // in the progress caption afterwards
+        QList<int> received;
+        int endTransfers; // sent only while the line itself is sound
+    } cases[] = {
+        {"silent from program 17", {.silentFromProgram = 17}, "Transmit1", 0, notReady, 17, {}, 0},
+        {"silent at the project name", {.silentFromProgram = 256}, "Transmit1", 0, Tr(12, 10), 255, {}, 0},
+        {"short block", {.shortBlockAt = 20}, "Receive1", 0, Tr(12, 3), 20, {3}, 0},
+        {"project full", {}, "Receive1", 254, Tr(13, 0), 20, {3}, 1},
+    };
+
+    start();
+    window->replyTimer()->setInterval(300);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerSimulator player;
+        startPlayer(player);
+        player.setFaults(c.faults);
+        TOrvikProg p;
+        p.Number = 3;
+        player.setProgram(p);
+        p.Number = 20;
+        player.setProgram(p);
+        doc().replaceAll(project(c.programsBefore));
+        window->SelectFirstFrame();
+        choosePort(player.portPath());
+        prompts.log.clear();
+
+        prompts.yesNo.push_back(true);
+        trigger(c.command);
+
+        const QString asked = Tr(14, QByteArray(c.command) == "Transmit1" ? 1 : 6);
+        EXPECT_EQ(shown(prompts.log), shown(QStringList{question(asked), warning(c.message)}));
+        EXPECT_EQ(progressCaption(), caption255(c.lastProgram));
+        EXPECT_EQ(numbers().mid(c.programsBefore), c.received);
+        EXPECT_EQ(player.endTransfers(), c.endTransfers);
+        EXPECT_FALSE(window->progressDialog()->isVisible());
+    }
+}
+
+TEST_F(LinkCommandsTest, EachTransferAsksFirstAndWithoutAPortOnlyReportsTheOpeningError)
+{
+    start();
+    addPrograms(2);
+    prompts.log.clear();
+    EXPECT_EQ(window->ComPortName(), QStringLiteral("NONE"));
+    // A port dialog closed without a choice keeps the port.
+    prompts.dialogs.push_back([](QDialog *) { return int(QDialog::Rejected); });
+    trigger("RS2321");
+    EXPECT_EQ(window->ComPortName(), QStringLiteral("NONE"));
+
+    PlayerSimulator player;
+    startPlayer(player);
+    const struct {
+        const char *command;
+        QString question;
+    } commands[] = {{"Transmit1", Tr(14, 1)}, {"Receive1", Tr(14, 6)}};
+    for (const auto &c : commands) {
+        SCOPED_TRACE(c.command);
+        prompts.log.clear();
+        prompts.yesNo.push_back(false);
+        trigger(c.command);
+        EXPECT_EQ(shown(prompts.log), shown(QStringList{question(c.question)}));
+
+        prompts.log.clear();
+        prompts.yesNo.push_back(true);
+        trigger(c.command);
+        EXPECT_EQ(shown(prompts.log),
+                  shown(QStringList{question(c.question), warning(QStringLiteral("Opening Error of COM port"))}));
+        EXPECT_EQ(numbers(), (QList<int>{1, 2}));
+        EXPECT_FALSE(window->progressDialog()->isVisible());
+    }
+
+    // With the player chosen, No still sends nothing.
+    choosePort(player.portPath());
+    for (const auto &c : commands) {
+        prompts.yesNo.push_back(false);
+        trigger(c.command);
+    }
+    EXPECT_TRUE(player.received().isEmpty());
+
+    // The next run starts without a port again.
+    prompts.yesNo.push_back(false); // the save question at closing
+    window->close();
+    start();
+    EXPECT_EQ(window->ComPortName(), QStringLiteral("NONE"));
+}
+
+TEST_F(LinkCommandsTest, WhileThePlayerIsSilentTheWindowKeepsHandlingEventsAndStartsNothingElse)
+{
+    PlayerSimulator player;
+    startPlayer(player);
+    player.setFaults({.silentFromProgram = 1});
+    start();
+    addPrograms(1);
+    choosePort(player.portPath());
+    window->replyTimer()->setInterval(1000);
+    prompts.log.clear();
+
+    int ticksDuringWait = 0;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, window.get(), [&] {
+        if (!window->progressDialog()->isVisible())
+            return;
+        if (++ticksDuringWait == 1) {
+            // A shortcut or a timer that fires now must not start anything.
+            for (const char *name : {"Transmit1", "Receive1", "New1", "Export1", "RS2321"})
+                trigger(name);
+        }
+    });
+    ticker.start();
+    prompts.yesNo.push_back(true);
+    trigger("Transmit1");
+    ticker.stop();
+
+    // A second of waiting at 10 ms a tick: a wait that blocked the thread would see none.
+    EXPECT_GE(ticksDuringWait, 10);
+    EXPECT_EQ(shown(prompts.log), shown(QStringList{question(Tr(14, 1)), warning(Tr(12, 9))}));
+    EXPECT_EQ(doc().count(), 1);
+    EXPECT_EQ(player.received(), QByteArray(1, char(kCmdTransmitProgram)));
+    // The commands are back once the transfer is over.
+    for (const char *name : {"Transmit1", "Receive1", "New1", "Export1", "RS2321", "Delete1"})
+        EXPECT_TRUE(action(name)->isEnabled()) << name;
+}
+
+TEST_F(LinkCommandsTest, ExportFillsTheVerificationWindowAndImportClearsIt)
+{
+    start();
+    addPrograms(2);
+    doc().modifyProgram(1, [](TOrvikProg &p) { p = weeklyProgram(7); });
+    const ProgramList exported = doc().programs();
+    prompts.directories.push_back(dir.path());
+    trigger("Export1");
+
+    trigger("Verification1");
+    TOKBottomDlg *verification = window->verificationWindow();
+    EXPECT_TRUE(verification->isVisible());
+    const QStringList lines = verification->lines();
+    ASSERT_EQ(lines.size(), kSlotCount);
+    auto decimal = [](const QByteArray &block) {
+        QString line;
+        for (char byte : block)
+            line += QLatin1Char(' ') + QString::number(quint8(byte));
+        return line;
+    };
+    EXPECT_EQ(lines[0], decimal(blockOf(exported[0])));
+    EXPECT_EQ(lines[6], decimal(blockOf(exported[1])));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral(" 0 2 129 "))) << lines[1].toStdString(); // a free slot
+
+    prompts.yesNo.push_back(false); // do not save the changes
+    prompts.files.push_back(dir.filePath(QStringLiteral("horal.hls")));
+    trigger("Import1");
+    EXPECT_TRUE(verification->lines().isEmpty());
+    EXPECT_EQ(numbers(), (QList<int>{1, 7}));
+    for (int row = 0; row < doc().count(); ++row)
+        EXPECT_EQ(blockOf(doc().program(row)), blockOf(exported[row])) << "row " << row;
+}
+
+TEST_F(LinkCommandsTest, LinkMenusSitInPlaceAndFollowTheLanguage)
+{
+    start();
+    QStringList bar;
+    for (QAction *a : window->menuBar()->actions())
+        bar << a->objectName();
+    EXPECT_EQ(bar, (QStringList{QStringLiteral("File1"), QStringLiteral("Edit1"), QStringLiteral("SendReceive1"),
+                                QStringLiteral("Options1"), QStringLiteral("Help1")}));
+    auto *options = window->findChild<QMenu *>(QStringLiteral("Options1"));
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->actions().value(0), action("RS2321"));
+
+    const struct {
+        const char *language;
+        QString sendReceive, transmit, receive, port;
+    } cases[] = {
+        {"French1", QStringLiteral("&Envoyer-Recevoir"), QStringLiteral("&Transmettre les programmes"),
+         QStringLiteral("&Recevoir les programmes"), QStringLiteral("&RS232 - Port COM")},
+        {"Deutsch1", QStringLiteral("&Send-Receive"), QString::fromUtf8("Programme &Übertragen"),
+         QStringLiteral("Programme &Empfangen"), QStringLiteral("&RS232 - Port COM")},
+        {"English1", QStringLiteral("&Send-Receive"), QStringLiteral("&Transmit the Programs"),
+         QStringLiteral("&Receive the Programs"), QStringLiteral("&RS232 - COM Port")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        trigger(c.language);
+        EXPECT_EQ(action("SendReceive1")->text(), c.sendReceive);
+        EXPECT_EQ(action("Transmit1")->text(), c.transmit);
+        EXPECT_EQ(action("Receive1")->text(), c.receive);
+        EXPECT_EQ(action("RS2321")->text(), c.port);
+        EXPECT_EQ(action("Verification1")->text(), QStringLiteral("&Verification..."));
+    }
+}
+
+} // namespace horalis
