@@ -30,6 +30,19 @@ quint16 LanguageIdForLocale(const QString &localeName); // e.g. "de_DE", "fr_CH"
 // system locale elsewhere.
 quint16 UserDefaultLangID();
 
+// Makes UserDefaultLangID return `id` for the lifetime of the object, so that
+// a first start can be tried in any language (tests).
+class ScopedUserLangID {
+public:
+    explicit ScopedUserLangID(quint16 id);
+    ~ScopedUserLangID();
+    ScopedUserLangID(const ScopedUserLangID &) = delete;
+    ScopedUserLangID &operator=(const ScopedUserLangID &) = delete;
+
+private:
+    int m_previous;
+};
+
 // The settings file's names: "French", "English", "Spanish", "German".
 QString LanguageName(Language language);
 Language LanguageFromName(const QString &name); // anything unknown is English
