@@ -124,6 +124,29 @@ TEST(DirectoryDialog, OpensAtTheGivenDirectoryListingHiddenSubdirectoriesOnly)
     EXPECT_EQ(dialog.SelectedPath(), fx.root);
 }
 
+TEST(DirectoryDialog, BringsTheGivenDirectoryIntoViewOnceItsBranchesAreRead)
+{
+    // Forty siblings above it: the directory lies far below the first screen
+    // of the tree, which the model fills in the background.
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString root = QDir::cleanPath(tmp.path());
+    for (int i = 0; i < 40; ++i)
+        QDir(root).mkdir(QStringLiteral("a%1").arg(i, 2, 10, QLatin1Char('0')));
+    ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("zz/target")));
+    const QString target = root + QStringLiteral("/zz/target");
+
+    TOKBottomDlg2 dialog;
+    auto *tree = child<QTreeView>(dialog, "LsDirTree211");
+    ASSERT_NE(tree, nullptr);
+    dialog.setSelectedPath(target);
+    dialog.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const QRect rect = tree->visualRect(tree->currentIndex());
+        return rect.isValid() && tree->viewport()->rect().contains(rect.center());
+    })) << "the chosen directory stays out of sight";
+}
+
 TEST(DirectoryDialog, SelectedPathIsTheGivenTextUntilTheUserPicksAnother)
 {
     DirFixture fx;

@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -42,6 +44,13 @@ struct TOKBottomDlg2::Ui {
         // Expands every ancestor as well.
         LsDirTree211->scrollTo(index, QAbstractItemView::PositionAtCenter);
         givenIndex = index;
+    }
+
+    void scrollToPath(const QString &dirPath)
+    {
+        const QModelIndex index = model->index(dirPath);
+        if (index.isValid())
+            LsDirTree211->scrollTo(index, QAbstractItemView::PositionAtCenter);
     }
 };
 
@@ -115,20 +124,18 @@ TOKBottomDlg2::TOKBottomDlg2(QWidget *parent) : QDialog(parent), ui(new Ui)
     layout->addWidget(ui->Shape1, 1);
     layout->addLayout(buttons);
 
-    connect(ui->model, &QFileSystemModel::directoryLoaded, this, [this](const QString &loaded) {
-        if (ui->pendingPath.isEmpty())
-            return;
-        // Only a branch on the way to the pending directory (or the directory
-        // itself) can move it.
-        const QString pending = ui->pendingPath;
-        if (pending != loaded && !pending.startsWith(loaded))
-            return;
-        const QModelIndex index = ui->model->index(pending);
-        if (index.isValid())
-            ui->LsDirTree211->scrollTo(index, QAbstractItemView::PositionAtCenter);
-        if (loaded == pending)
-            ui->pendingPath.clear();
+    // The model reads directories in the background and the view lays the
+    // new rows out later still: each time the tree's height changes while it
+    // is being opened, the pending directory is brought back into view.
+    connect(ui->LsDirTree211->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+        // Not from inside the layout pass that reports the new range.
+        QTimer::singleShot(0, this, [this] {
+            if (!ui->pendingPath.isEmpty())
+                ui->scrollToPath(ui->pendingPath);
+        });
     });
+    // Once the user picks a directory, the tree is theirs to scroll.
+    connect(ui->LsDirTree211, &QAbstractItemView::clicked, this, [this] { ui->pendingPath.clear(); });
 }
 
 TOKBottomDlg2::~TOKBottomDlg2() { delete ui; }
@@ -163,9 +170,12 @@ void TOKBottomDlg2::showEvent(QShowEvent *event)
     setWindowTitle(Tr(18, 1));
     ui->Panel1->setText(Tr(18, 0));
     QDialog::showEvent(event);
-    const QModelIndex current = ui->LsDirTree211->currentIndex();
-    if (current.isValid())
-        ui->LsDirTree211->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    // Once the tree has its size on screen, bring the chosen directory into view.
+    QTimer::singleShot(0, this, [this] {
+        const QModelIndex current = ui->LsDirTree211->currentIndex();
+        if (current.isValid())
+            ui->LsDirTree211->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    });
     ui->LsDirTree211->setFocus();
 }
 
