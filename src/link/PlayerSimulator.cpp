@@ -176,9 +176,14 @@ bool PlayerSimulator::start(QString *error)
     char name[128] = {};
     if (::ptsname_r(m_master, name, sizeof name) != 0)
         return fail(systemError("ptsname"));
-    m_slave = ::open(name, O_RDWR | O_NOCTTY);
+    m_slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (m_slave < 0)
         return fail(systemError("open slave"));
+    // A program started from this process (the editor or the command-line
+    // tool under test) must not inherit the master: its copy would keep the
+    // line up after the simulated player hangs up.
+    if (::fcntl(m_master, F_SETFD, FD_CLOEXEC) != 0)
+        return fail(systemError("fcntl"));
     // No echo and no translation of any byte, before the computer sends one.
     if (!makeRaw(m_slave) || !makeRaw(m_master))
         return fail(systemError("tcsetattr"));

@@ -83,16 +83,19 @@ TEST(CliLink, SendThenReceiveCarriesTheSchedule)
 TEST(CliLink, FailuresGiveTheLinkMessageAndExitCode)
 {
     QTemporaryDir dir;
-    PlayerSimulator player;
-    PlayerSimulator::Faults faults;
-    faults.shortBlockAt = 5;
-    player.setFaults(faults);
-    ASSERT_TRUE(player.start());
     const QString target = dir.filePath(QStringLiteral("out.prg"));
-    const ToolRun shortBlock = runTool({QStringLiteral("receive"), QStringLiteral("--port"), player.portPath(), target});
-    EXPECT_EQ(shortBlock.code, 1);
-    EXPECT_TRUE(shortBlock.err.contains(QLatin1String("Reading Error on COM port"))) << shortBlock.err.toStdString();
-    EXPECT_FALSE(QFile::exists(target)); // nothing half-received is written
+    // A block cut short and a line that goes dead half-way both fail the read.
+    for (const bool hangUp : {false, true}) {
+        PlayerSimulator player;
+        PlayerSimulator::Faults faults;
+        (hangUp ? faults.hangUpAtProgram : faults.shortBlockAt) = 5;
+        player.setFaults(faults);
+        ASSERT_TRUE(player.start());
+        const ToolRun run = runTool({QStringLiteral("receive"), QStringLiteral("--port"), player.portPath(), target});
+        EXPECT_EQ(run.code, 1) << "hang-up " << hangUp;
+        EXPECT_TRUE(run.err.contains(QLatin1String("Reading Error on COM port"))) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(target)); // nothing half-received is written
+    }
 
     const ToolRun none = runTool({QStringLiteral("receive"), QStringLiteral("--port"), QStringLiteral("NONE"), target});
     EXPECT_EQ(none.code, 1);
