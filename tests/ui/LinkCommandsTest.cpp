@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTimer>
+#include <QToolButton>
 #include <string>
 #include <vector>
 
@@ -278,8 +279,12 @@ TEST_F(LinkCommandsTest, WhileThePlayerIsSilentTheWindowKeepsHandlingEventsAndSt
             return;
         if (++ticksDuringWait == 1) {
             // A shortcut or a timer that fires now must not start anything.
-            for (const char *name : {"Transmit1", "Receive1", "New1", "Export1", "RS2321"})
+            for (const char *name : {"Transmit1", "Receive1", "New1", "SpeedButton1", "Export1", "RS2321"})
                 trigger(name);
+            for (const QToolButton *button : window->findChildren<QToolButton *>()) {
+                if (button->defaultAction())
+                    EXPECT_FALSE(button->isEnabled()) << button->defaultAction()->objectName().toStdString();
+            }
         }
     });
     ticker.start();
