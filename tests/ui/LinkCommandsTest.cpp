@@ -282,8 +282,9 @@ TEST_F(LinkCommandsTest, WhileThePlayerIsSilentTheWindowKeepsHandlingEventsAndSt
             for (const char *name : {"Transmit1", "Receive1", "New1", "SpeedButton1", "Export1", "RS2321"})
                 trigger(name);
             for (const QToolButton *button : window->findChildren<QToolButton *>()) {
-                if (button->defaultAction())
+                if (button->defaultAction()) {
                     EXPECT_FALSE(button->isEnabled()) << button->defaultAction()->objectName().toStdString();
+                }
             }
         }
     });
