@@ -3,7 +3,7 @@
 // program under 1 ms.
 
 #include "model/ProjectDocument.h"
-#include "ui/Prompts.h"
+#include "UiBench.h"
 #include "ui/main/ActionEditor.h"
 #include "ui/main/ColumnMenu.h"
 #include "ui/main/EditorPanel.h"
@@ -17,24 +17,12 @@ using namespace horalis;
 
 namespace {
 
-class SilentPrompts : public Prompts {
-public:
-    bool askYesNo(QWidget *, const QString &) override { return false; }
-    void warn(QWidget *, const QString &) override {}
-    void error(QWidget *, const QString &) override {}
-    QString openFile(QWidget *, const QString &) override { return {}; }
-    QString saveFile(QWidget *, const QString &, const QString &) override { return {}; }
-    QString chooseDirectory(QWidget *, const QString &) override { return {}; }
-    QAction *execMenu(QMenu *, const QPoint &) override { return nullptr; }
-    int execDialog(QDialog *) override { return 0; }
-};
-
 // The action editor's construction is its six rows and BuildActionMenus; the
 // rows are a dozen widgets, the menus nearly all of the time.
 void BM_BuildActionMenus(benchmark::State &state)
 {
     ProjectDocument doc;
-    SilentPrompts prompts;
+    bench::BenchPrompts prompts;
     std::size_t entries = 0;
     for (auto _ : state) {
         auto editor = std::make_unique<ActionEditor>(&doc, &prompts);
@@ -55,7 +43,7 @@ BENCHMARK(BM_BuildActionMenus)->Unit(benchmark::kMillisecond);
 void BM_LoadEditorPanel(benchmark::State &state)
 {
     ProjectDocument doc;
-    SilentPrompts prompts;
+    bench::BenchPrompts prompts;
     const int row = doc.appendNewProgram();
     doc.modifyProgram(row, [](TOrvikProg &p) {
         p.ActionCount = 4;

@@ -7,9 +7,7 @@
 // Counters: repaint_us, the window's repaint that follows, averaged per switch.
 
 #include "model/ProjectDocument.h"
-#include "storage/ProjectFile.h"
-#include "storage/SettingsFile.h"
-#include "ui/Prompts.h"
+#include "UiBench.h"
 #include "ui/UiLanguage.h"
 #include "ui/main/TForm1.h"
 
@@ -23,56 +21,10 @@ using namespace horalis;
 
 namespace {
 
-// A window that loads a project at start needs no answer from the operator.
-class SilentPrompts : public Prompts {
-public:
-    bool askYesNo(QWidget *, const QString &) override { return false; }
-    void warn(QWidget *, const QString &) override {}
-    void error(QWidget *, const QString &text) override { qFatal("unexpected error: %s", qPrintable(text)); }
-    QString openFile(QWidget *, const QString &) override { return {}; }
-    QString saveFile(QWidget *, const QString &, const QString &) override { return {}; }
-    QString chooseDirectory(QWidget *, const QString &) override { return {}; }
-    QAction *execMenu(QMenu *, const QPoint &) override { return nullptr; }
-    int execDialog(QDialog *) override { return 0; }
-};
-
-// 255 programs of every timer mode with up to six actions each, named as the
-// last project of the settings file.
-struct Scratch {
-    QTemporaryDir dir;
-    QString settings = dir.filePath(QStringLiteral("bench.CFG"));
-
-    Scratch()
-    {
-        ProjectData data;
-        data.Project.ProjectName = "Full";
-        for (int i = 0; i < kMaxPrograms; ++i) {
-            TOrvikProg p;
-            p.Number = quint8(i + 1);
-            p.TimerMode = quint8(i % 4);
-            p.WeekDay = quint8(1 + i % 7);
-            p.ActionCount = quint8(1 + i % 6);
-            for (int k = 0; k < p.ActionCount; ++k) {
-                p.ActionCode[std::size_t(k)] = quint8(k % 2 == 0 ? 3 : 6);
-                p.ActionParam[std::size_t(k)] = quint8(1 + k);
-            }
-            p.Title = "Program " + QByteArray::number(i + 1);
-            data.Programs.append(p);
-        }
-        const QString project = dir.filePath(QStringLiteral("full.prg"));
-        if (!WriteProjectFile(project, data, DateFormat{}).ok)
-            qFatal("cannot write the project");
-        Settings s;
-        s.ProjectFileName = project;
-        if (!WriteSettings(settings, s).ok)
-            qFatal("cannot write the settings");
-    }
-};
-
 void BM_SwitchLanguageWithFullList(benchmark::State &state)
 {
-    Scratch scratch;
-    SilentPrompts prompts;
+    bench::FullProjectFiles scratch;
+    bench::BenchPrompts prompts;
     auto window = std::make_unique<TForm1>(&prompts, scratch.settings, scratch.dir.path());
     window->setDateFormat(DateFormat{});
     window->progressDialog()->setCloseDelay(0);

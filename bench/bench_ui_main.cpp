@@ -6,9 +6,7 @@
 // Counters: peak_rss_MiB (VmHWM of the process after the run).
 
 #include "model/ProjectDocument.h"
-#include "storage/ProjectFile.h"
-#include "storage/SettingsFile.h"
-#include "ui/Prompts.h"
+#include "UiBench.h"
 #include "ui/main/ProgramListView.h"
 #include "ui/main/TForm1.h"
 
@@ -23,49 +21,9 @@ using namespace horalis;
 
 namespace {
 
-// Answers every question with No and every open dialog with one file.
-class BenchPrompts : public Prompts {
-public:
-    QString file;
-    bool askYesNo(QWidget *, const QString &) override { return false; }
-    void warn(QWidget *, const QString &) override {}
-    void error(QWidget *, const QString &text) override { qFatal("unexpected error: %s", qPrintable(text)); }
-    QString openFile(QWidget *, const QString &) override { return file; }
-    QString saveFile(QWidget *, const QString &, const QString &) override { return {}; }
-    QString chooseDirectory(QWidget *, const QString &) override { return {}; }
-    QAction *execMenu(QMenu *, const QPoint &) override { return nullptr; }
-    int execDialog(QDialog *) override { return 0; }
-};
-
-struct Scratch {
-    QTemporaryDir dir;
-    QString project = dir.filePath(QStringLiteral("full.prg"));
-    QString settings = dir.filePath(QStringLiteral("bench.CFG"));
-
-    Scratch()
-    {
-        ProjectData data;
-        data.Project.ProjectName = "Full";
-        for (int i = 0; i < kMaxPrograms; ++i) {
-            TOrvikProg p;
-            p.Number = quint8(i + 1);
-            p.TimerMode = quint8(i % 4);
-            p.ActionCount = quint8(1 + i % 6);
-            p.Title = "Program " + QByteArray::number(i + 1);
-            data.Programs.append(p);
-        }
-        if (!WriteProjectFile(project, data, DateFormat{}).ok)
-            qFatal("cannot write the project");
-        Settings s;
-        s.ProjectFileName = project;
-        if (!WriteSettings(settings, s).ok)
-            qFatal("cannot write the settings");
-    }
-};
-
-Scratch &scratch()
+bench::FullProjectFiles &scratch()
 {
-    static Scratch s;
+    static bench::FullProjectFiles s;
     return s;
 }
 
@@ -92,7 +50,7 @@ double peakRssMiB()
     return 0;
 }
 
-std::unique_ptr<TForm1> openWindow(BenchPrompts &prompts)
+std::unique_ptr<TForm1> openWindow(bench::BenchPrompts &prompts)
 {
     auto window = std::make_unique<TForm1>(&prompts, scratch().settings, scratch().dir.path());
     window->setDateFormat(DateFormat{});
@@ -108,7 +66,7 @@ std::unique_ptr<TForm1> openWindow(BenchPrompts &prompts)
 
 void BM_StartWithFullProjectUntilFirstPaint(benchmark::State &state)
 {
-    BenchPrompts prompts;
+    bench::BenchPrompts prompts;
     for (auto _ : state) {
         auto window = openWindow(prompts);
         benchmark::DoNotOptimize(window.get());
@@ -123,7 +81,7 @@ BENCHMARK(BM_StartWithFullProjectUntilFirstPaint)->Unit(benchmark::kMillisecond)
 
 void BM_OpenFullProjectIntoOpenWindow(benchmark::State &state)
 {
-    BenchPrompts prompts;
+    bench::BenchPrompts prompts;
     prompts.file = scratch().project;
     auto window = openWindow(prompts);
     for (auto _ : state) {
@@ -138,7 +96,7 @@ BENCHMARK(BM_OpenFullProjectIntoOpenWindow)->Unit(benchmark::kMillisecond);
 
 void BM_MoveSelectionOneDown(benchmark::State &state)
 {
-    BenchPrompts prompts;
+    bench::BenchPrompts prompts;
     auto window = openWindow(prompts);
     window->SelectFirstFrame();
     QCoreApplication::processEvents();
