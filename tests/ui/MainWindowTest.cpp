@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
@@ -383,6 +384,36 @@ TEST_F(MainWindowTest, DeleteGroupOfColorRemovesFromTheEndAndCountsItsSteps)
     trigger("ColorGroup52");
     EXPECT_EQ(numbers(), (QList<int>{2, 4}));
     EXPECT_EQ(window->CurrentFrame(), 0);
+}
+
+TEST_F(MainWindowTest, MovingTheSelectionRepaintsOnlyTheTwoStripsConcerned)
+{
+    start();
+    addPrograms(12);
+    window->SelectFirstFrame();
+    ProgramListView *list = window->programListView();
+    QTest::qWait(20);
+
+    // What the list paints after one Down, collected from its paint events.
+    struct Painted : QObject {
+        QRegion region;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent *>(event)->region();
+            return false;
+        }
+    } painted;
+    list->viewport()->installEventFilter(&painted);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::qWait(20);
+    list->viewport()->removeEventFilter(&painted);
+
+    ASSERT_EQ(window->CurrentFrame(), 1);
+    const QRect strips = list->visualRect(list->model()->index(0, 0)).united(list->visualRect(list->model()->index(1, 0)));
+    EXPECT_FALSE(painted.region.isEmpty());
+    EXPECT_TRUE(QRect(0, strips.top(), list->viewport()->width(), strips.height()).contains(painted.region.boundingRect()))
+        << "painted " << painted.region.boundingRect().height() << " px high";
 }
 
 TEST_F(MainWindowTest, ArrowKeysAndWheelScrollAsTheListRulesSay)

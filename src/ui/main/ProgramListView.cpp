@@ -48,6 +48,19 @@ void ProgramListView::showCurrent(int row)
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
 }
 
+void ProgramListView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
+{
+    // Every strip has the same fixed size, so new content never moves a row:
+    // repainting the rows that changed is enough. QListView would lay the
+    // whole list out again and repaint every visible strip at each selection.
+    if (topLeft.isValid() && bottomRight.isValid() && isVisible()) {
+        const QRect rows = visualRect(topLeft).united(visualRect(bottomRight));
+        viewport()->update(QRect(0, rows.top(), viewport()->width(), rows.height()));
+        return;
+    }
+    QListView::dataChanged(topLeft, bottomRight, roles);
+}
+
 void ProgramListView::mousePressEvent(QMouseEvent *event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());
