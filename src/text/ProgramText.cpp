@@ -5,12 +5,6 @@
 namespace horalis {
 namespace {
 
-// "%.Nd" of a non-negative value: at least N digits, zero-padded.
-QString digits(int value, int width)
-{
-    return QString::number(value).rightJustified(width, QLatin1Char('0'));
-}
-
 QString latin(const char *text) { return QString::fromLatin1(text); }
 
 // Rows of the schedule phrase, day name, action text and transport name tables.
@@ -44,15 +38,20 @@ bool isTransport(int param) { return (param >= 1 && param <= 10) || param == kRe
 
 } // namespace
 
+QString ZeroPadded(int value, int width)
+{
+    return QString::number(value).rightJustified(width, QLatin1Char('0'));
+}
+
 QString ScheduleText(const TOrvikProg &program, Language language)
 {
     const auto phrase = [language](int row) { return T(kPhraseTable, row, language); };
-    const QString at = phrase(kPhraseAt) + digits(program.GetHour(), 2) + QLatin1Char(':')
-                       + digits(program.GetMinute(), 2);
+    const QString at = phrase(kPhraseAt) + ZeroPadded(program.GetHour(), 2) + QLatin1Char(':')
+                       + ZeroPadded(program.GetMinute(), 2);
     switch (program.TimerMode) {
     case 0:
-        return phrase(kPhraseDate) + digits(program.GetDay(), 2) + QLatin1Char('/')
-               + digits(program.GetMonth(), 2) + QLatin1Char('/') + digits(program.GetYear(), 2) + at;
+        return phrase(kPhraseDate) + ZeroPadded(program.GetDay(), 2) + QLatin1Char('/')
+               + ZeroPadded(program.GetMonth(), 2) + QLatin1Char('/') + ZeroPadded(program.GetYear(), 2) + at;
     case 1:
         return phrase(kPhraseEveryDay) + at;
     case 2:
@@ -60,7 +59,7 @@ QString ScheduleText(const TOrvikProg &program, Language language)
         // rather than reading past the table.
         return phrase(kPhraseEvery) + T(kDayNameTable, program.WeekDay - 1, language) + at;
     case 3:
-        return phrase(kPhraseStartAt) + latin("XX:") + digits(program.GetMinute(), 2);
+        return phrase(kPhraseStartAt) + latin("XX:") + ZeroPadded(program.GetMinute(), 2);
     default:
         return {};
     }
@@ -70,9 +69,9 @@ QString ActionShortText(quint8 code, quint8 param)
 {
     switch (code) {
     case 0:
-        return QLatin1Char('T') + digits(param, 3);
+        return QLatin1Char('T') + ZeroPadded(param, 3);
     case 1:
-        return param == 0 ? latin("SONG") : QLatin1Char('F') + digits(param, 3);
+        return param == 0 ? latin("SONG") : QLatin1Char('F') + ZeroPadded(param, 3);
     case 2:
         return latin("SLEEP");
     case 3: {
@@ -81,21 +80,21 @@ QString ActionShortText(quint8 code, quint8 param)
         return latin(param < std::size(names) ? names[param] : "---");
     }
     case 4:
-        return latin("VOL -") + digits(param, 2);
+        return latin("VOL -") + ZeroPadded(param, 2);
     case 5:
-        return latin("INT ") + digits(param, 2);
+        return latin("INT ") + ZeroPadded(param, 2);
     case 6:
-        return latin("EXT ") + digits(param, 3);
+        return latin("EXT ") + ZeroPadded(param, 3);
     case 8:
-        return latin("GO ") + digits(param, 3);
+        return latin("GO ") + ZeroPadded(param, 3);
     case 9:
-        return latin("ON ") + digits(param, 3);
+        return latin("ON ") + ZeroPadded(param, 3);
     case 10:
-        return latin("OFF ") + digits(param, 3);
+        return latin("OFF ") + ZeroPadded(param, 3);
     case 11:
-        return latin("FTP ") + digits(param, 1);
+        return latin("FTP ") + ZeroPadded(param, 1);
     case 12:
-        return latin("EML ") + digits(param, 3);
+        return latin("EML ") + ZeroPadded(param, 3);
     default:
         return {};
     }
@@ -106,29 +105,29 @@ QString ActionDescription(quint8 code, quint8 param, Language language)
     const auto text = [language](int row) { return T(kActionTable, row, language); };
     switch (code) {
     case 0:
-        return text(kTextTimerFile) + digits(param, 3);
+        return text(kTextTimerFile) + ZeroPadded(param, 3);
     case 1:
-        return param == 0 ? text(kTextSongDirectory) : text(kTextDirectory) + digits(param, 3);
+        return param == 0 ? text(kTextSongDirectory) : text(kTextDirectory) + ZeroPadded(param, 3);
     case 2:
         return text(kTextSleep);
     case 3:
         return text(kTextCommand) + latin(" : ") + TransportName(param);
     case 4:
-        return text(kTextVolume) + latin(" : -") + digits(param, 2) + latin(" dB");
+        return text(kTextVolume) + latin(" : -") + ZeroPadded(param, 2) + latin(" dB");
     case 5:
-        return text(kTextInternalOutput) + latin(" : ") + digits(param, 2);
+        return text(kTextInternalOutput) + latin(" : ") + ZeroPadded(param, 2);
     case 6:
-        return text(kTextExternalOutput) + latin(" : ") + digits(param, 3);
+        return text(kTextExternalOutput) + latin(" : ") + ZeroPadded(param, 3);
     case 8:
-        return text(kTextGoTo) + QLatin1Char(' ') + digits(param, 3);
+        return text(kTextGoTo) + QLatin1Char(' ') + ZeroPadded(param, 3);
     case 9:
-        return text(kTextActivate) + QLatin1Char(' ') + digits(param, 3);
+        return text(kTextActivate) + QLatin1Char(' ') + ZeroPadded(param, 3);
     case 10:
-        return text(kTextDeactivate) + QLatin1Char(' ') + digits(param, 3);
+        return text(kTextDeactivate) + QLatin1Char(' ') + ZeroPadded(param, 3);
     case 11:
         return text(kTextFtp) + QLatin1Char(' ') + QString::number(param);
     case 12:
-        return text(kTextMail) + QLatin1Char(' ') + digits(param, 3);
+        return text(kTextMail) + QLatin1Char(' ') + ZeroPadded(param, 3);
     default:
         return text(kTextUnknown);
     }
@@ -136,7 +135,7 @@ QString ActionDescription(quint8 code, quint8 param, Language language)
 
 QString ActionValueText(quint8 value, Language language)
 {
-    return T(kActionTable, kTextValue, language) + latin(" : ") + digits(value, 3);
+    return T(kActionTable, kTextValue, language) + latin(" : ") + ZeroPadded(value, 3);
 }
 
 QString NoActionText(Language language) { return T(kActionTable, kTextNoAction, language); }

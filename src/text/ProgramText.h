@@ -7,6 +7,10 @@
 
 namespace horalis {
 
+// A number as the program shows it everywhere ("%.Nd"): at least `width`
+// digits, zero-padded ("007").
+QString ZeroPadded(int value, int width);
+
 // The schedule phrase of a program list strip, e.g. "Date : 07/12/2026 - At : 09:05",
 // "Every : Monday - At : 09:05", "Start at : XX:05". Empty for a timer mode above 3.
 QString ScheduleText(const TOrvikProg &program, Language language);

@@ -61,14 +61,13 @@ QString actionsInWords(const TOrvikProg &p)
     return words.join(QStringLiteral("; "));
 }
 
-QString number3(int n) { return QString::number(n).rightJustified(3, QLatin1Char('0')); }
 
 QString table(const ProgramList &programs)
 {
     QList<QStringList> rows{{QStringLiteral("No."), QStringLiteral("Active"), QStringLiteral("Mode"),
                              QStringLiteral("Schedule"), QStringLiteral("Actions"), QStringLiteral("Title")}};
     for (const TOrvikProg &p : programs)
-        rows.append({number3(p.Number), p.Active == 1 ? QStringLiteral("yes") : QStringLiteral("no"),
+        rows.append({ZeroPadded(p.Number, 3), p.Active == 1 ? QStringLiteral("yes") : QStringLiteral("no"),
                      modeName(p.TimerMode), ScheduleText(p, kEnglish).simplified(), actionsInWords(p),
                      printable(p.Title)});
     QList<qsizetype> width(rows[0].size(), 0);

@@ -126,8 +126,6 @@ constexpr int kColorColumnRows = 13;
 
 // "%.3d" and "%.2d" without a printf per entry: BuildActionMenus formats
 // some 2,400 captions at start-up.
-QString pad(int n, int width) { return QString::number(n).rightJustified(width, QLatin1Char('0')); }
-
 QString rowText(int row) { return Tr(kActionTexts, row); }
 
 } // namespace
@@ -262,14 +260,14 @@ void ActionEditor::BuildActionMenus()
         case 1:
             subMenu([&](ColumnMenu *m) {
                 for (int t = 1; t <= 255; ++t)
-                    m->addEntry(QLatin1Char('T') + pad(t, 3), icon, t);
+                    m->addEntry(QLatin1Char('T') + ZeroPadded(t, 3), icon, t);
             });
             break;
         case 2:
             subMenu([&](ColumnMenu *m) {
                 m->addEntry(Tr(kTransportNames, 0), icon, 0);
                 for (int t = 1; t <= 255; ++t)
-                    m->addEntry(QLatin1Char('F') + pad(t, 3), icon, t);
+                    m->addEntry(QLatin1Char('F') + ZeroPadded(t, 3), icon, t);
             });
             break;
         case 4: {
@@ -287,19 +285,19 @@ void ActionEditor::BuildActionMenus()
         case 5:
             subMenu([&](ColumnMenu *m) {
                 for (int t = 0; t <= 71; ++t)
-                    m->addEntry(QLatin1Char('-') + pad(t, 2) + QStringLiteral(" dB"), icon, t);
+                    m->addEntry(QLatin1Char('-') + ZeroPadded(t, 2) + QStringLiteral(" dB"), icon, t);
             });
             break;
         case 6:
             subMenu([&](ColumnMenu *m) {
                 for (int t = 0; t <= 15; ++t)
-                    m->addEntry(outputPrefix + pad(t, 2), icon, t);
+                    m->addEntry(outputPrefix + ZeroPadded(t, 2), icon, t);
             });
             break;
         case 7:
             subMenu([&](ColumnMenu *m) {
                 for (int t = 1; t <= 255; ++t)
-                    m->addEntry(outputPrefix + pad(t, 3), icon, t);
+                    m->addEntry(outputPrefix + ZeroPadded(t, 3), icon, t);
             });
             break;
         case 8:
@@ -307,7 +305,7 @@ void ActionEditor::BuildActionMenus()
         case 10:
             subMenu([&](ColumnMenu *m) {
                 for (int t = 1; t <= 255; ++t)
-                    m->addEntry(pad(t, 3), icon, t);
+                    m->addEntry(ZeroPadded(t, 3), icon, t);
             });
             break;
         case 11:
@@ -321,7 +319,7 @@ void ActionEditor::BuildActionMenus()
             subMenu([&](ColumnMenu *m) {
                 const QString prefix = Tr(kTransportNames, 12);
                 for (int t = 1; t <= 255; ++t)
-                    m->addEntry(prefix + pad(t, 3), icon, t);
+                    m->addEntry(prefix + ZeroPadded(t, 3), icon, t);
             });
             break;
         }
@@ -336,7 +334,7 @@ void ActionEditor::BuildActionMenus()
     m_valueMenu->setObjectName(QStringLiteral("PopupMenu2"));
     const QIcon valueIcon = ActionIcon(kIconValue);
     for (int t = 0; t <= 255; ++t)
-        m_valueMenu->addEntry(pad(t, 3), valueIcon, t);
+        m_valueMenu->addEntry(ZeroPadded(t, 3), valueIcon, t);
 
     m_numberMenu = new ColumnMenu(kColumnRows);
     m_numberMenu->setObjectName(QStringLiteral("PopupMenu3"));
@@ -344,14 +342,14 @@ void ActionEditor::BuildActionMenus()
     const QIcon bitIcon = ActionIcon(kIconProgramPowerOfTwo);
     for (int t = 1; t <= 255; ++t) {
         const bool powerOfTwo = (t & (t - 1)) == 0;
-        m_numberMenu->addEntry(pad(t, 3), powerOfTwo ? bitIcon : programIcon, t);
+        m_numberMenu->addEntry(ZeroPadded(t, 3), powerOfTwo ? bitIcon : programIcon, t);
     }
 
     m_colorMenu = new ColumnMenu(kColorColumnRows);
     m_colorMenu->setObjectName(QStringLiteral("PopupMenu4"));
     m_colorMenu->setColumnBar(true);
     for (int g = 1; g <= kColorGroupCount; ++g)
-        m_colorMenu->addEntry(pad(g, 2), ColorIcon(PaletteColor(g)), g)
+        m_colorMenu->addEntry(ZeroPadded(g, 2), ColorIcon(PaletteColor(g)), g)
             ->setObjectName(QStringLiteral("Color%1").arg(g));
 
     ApplyLanguage();
@@ -372,9 +370,9 @@ void ActionEditor::ApplyLanguage()
         transport[i]->setText(Tr(kTransportNames, kTransport[std::size_t(i)].nameRow));
     const QString outputPrefix = rowText(kOutputPrefix);
     for (QAction *a : m_kindMenus[6]->entries())
-        a->setText(outputPrefix + pad(a->data().toInt(), 2));
+        a->setText(outputPrefix + ZeroPadded(a->data().toInt(), 2));
     for (QAction *a : m_kindMenus[7]->entries())
-        a->setText(outputPrefix + pad(a->data().toInt(), 3));
+        a->setText(outputPrefix + ZeroPadded(a->data().toInt(), 3));
 }
 
 bool ActionEditor::hasProgram() const { return m_row >= 0 && m_row < m_document->count(); }
@@ -501,7 +499,7 @@ void ActionEditor::CaptionActionSlot(int slot)
     const TOrvikProg &p = program();
     row.main->setText(ActionDescription(p.ActionCode[i], p.ActionParam[i], uiLanguage()));
     if (p.ActionCode[i] == 6)
-        row.value->setText(rowText(kValue) + QStringLiteral(" : ") + pad(p.ActionValue[i], 3));
+        row.value->setText(rowText(kValue) + QStringLiteral(" : ") + ZeroPadded(p.ActionValue[i], 3));
 }
 
 void ActionEditor::ShowActions()

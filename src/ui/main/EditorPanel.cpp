@@ -4,6 +4,7 @@
 #include "model/ProjectDocument.h"
 #include "storage/LocaleFormats.h"
 #include "text/Cp1252.h"
+#include "text/ProgramText.h"
 #include "ui/Prompts.h"
 #include "ui/UiLanguage.h"
 #include "ui/dialogs/TOKBottomDlg3.h"
@@ -101,8 +102,6 @@ QFont boldFont(QFont font)
     font.setBold(true);
     return font;
 }
-
-QString pad(int n, int width) { return QString::number(n).rightJustified(width, QLatin1Char('0')); }
 
 } // namespace
 
@@ -347,7 +346,7 @@ void EditorPanel::LoadEditorPanel()
     const QSignalBlocker b1(mxFlatCheckBox1), b2(mxFlatCheckBox2), b3(mxFlatCheckBox3), b4(m_modes),
         b5(mxFlatDateTimePicker1), b6(mxFlatDateTimePicker2), b7(mxFlatComboBox1), b8(mxFlatSpinEdit1);
 
-    Panel2->setText(pad(p.Number, 3));
+    Panel2->setText(ZeroPadded(p.Number, 3));
     StaticText1->setText(cp1252::toUnicode(p.Title));
     QPalette swatch = Shape8->palette();
     swatch.setColor(QPalette::Window, QColor::fromRgb(ToRgb(p.Color)));
@@ -368,7 +367,7 @@ void EditorPanel::LoadEditorPanel()
 
     const int minute = mxFlatDateTimePicker1->time().minute();
     mxFlatSpinEdit1->setValue(minute);
-    mxFlatPanel1->setText(pad(minute, 2));
+    mxFlatPanel1->setText(ZeroPadded(minute, 2));
 
     m_actions->ShowActions();
     emit focusReleaseRequested();
@@ -518,7 +517,7 @@ void EditorPanel::mxFlatSpinEdit1Change()
         const QSignalBlocker blocker(mxFlatSpinEdit1);
         mxFlatSpinEdit1->setValue(0);
     }
-    mxFlatPanel1->setText(pad(minute, 2));
+    mxFlatPanel1->setText(ZeroPadded(minute, 2));
     const QTime changed(current.hour(), minute, current.second(), current.msec());
     {
         const QSignalBlocker blocker(mxFlatDateTimePicker1);

@@ -11,7 +11,7 @@ FrameContent FillFrame(const TOrvikProg &program, Language language)
     c.title = cp1252::toUnicode(program.Title);
     const quint32 bgr = program.Color;
     c.swatch = QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-    c.number = QString::number(program.Number).rightJustified(3, QLatin1Char('0'));
+    c.number = ZeroPadded(program.Number, 3);
     c.active = program.Active == 1;
 
     if (program.OnOff == 1) {

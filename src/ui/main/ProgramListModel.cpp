@@ -2,6 +2,7 @@
 
 #include "model/ProjectDocument.h"
 #include "text/Cp1252.h"
+#include "text/ProgramText.h"
 #include "ui/UiLanguage.h"
 #include "ui/main/FrameContent.h"
 
@@ -39,7 +40,7 @@ QVariant ProgramListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return QString(QString::number(program.Number).rightJustified(3, QLatin1Char('0')) + QLatin1Char(' ')
+        return QString(ZeroPadded(program.Number, 3) + QLatin1Char(' ')
                        + cp1252::toUnicode(program.Title));
     case FrameContentRole:
         return QVariant::fromValue(FillFrame(program, uiLanguage()));

@@ -8,6 +8,7 @@
 #include "storage/ScheduleFile.h"
 #include "storage/SettingsFile.h"
 #include "text/Cp1252.h"
+#include "text/ProgramText.h"
 #include "ui/Prompts.h"
 #include "ui/UiLanguage.h"
 #include "ui/dialogs/ComPortDialog.h"
@@ -56,7 +57,6 @@ const QString kProjectFilter = QStringLiteral("Program (*.prg)");
 const QString kScheduleFilter = QStringLiteral("fichier d'import Horalis (*.hls)");
 constexpr int kWheelNotch = 120;
 
-QString ThreeDigits(int n) { return QString::number(n).rightJustified(3, QLatin1Char('0')); }
 
 } // namespace
 
@@ -107,12 +107,8 @@ TForm1::TForm1(Prompts *prompts, const QString &settingsPath, const QString &exe
     buildMenusAndToolBar();
 
     // The settings file, written first from these defaults when it is missing.
-    Settings settings;
+    Settings settings = currentSettings();
     settings.language = DefaultLanguage(UserDefaultLangID());
-    settings.ComPortName = m_comPortName;
-    settings.ExportPath = m_exportPath;
-    settings.IOOption = m_ioOption;
-    settings.EthernetOption = m_ethernetOption;
     const FileResult read = ReadSettings(m_settingsPath, settings);
     if (!read.ok)
         m_startupError = read.describe(); // shown once the window is up
@@ -237,7 +233,7 @@ void TForm1::buildMenusAndToolBar()
     Edit1->addSeparator();
     DeleteGroupOfColor1 = menu(Edit1, "DeleteGroupOfColor1");
     for (int group = 1; group <= kColorGroupCount; ++group) {
-        QAction *entry = DeleteGroupOfColor1->addAction(ColorSwatchIcon(PaletteColor(group)), ThreeDigits(group));
+        QAction *entry = DeleteGroupOfColor1->addAction(ColorSwatchIcon(PaletteColor(group)), ZeroPadded(group, 3));
         entry->setObjectName(QStringLiteral("ColorGroup") + QString::number(26 + group));
         entry->setData(group);
         connect(entry, &QAction::triggered, this, [this, group] { ColorGroup27Click(group); });
@@ -325,14 +321,7 @@ void TForm1::closeEvent(QCloseEvent *event)
     if (!m_closed) {
         m_closed = true;
         SavePrompt();
-        Settings settings;
-        settings.language = uiLanguage();
-        settings.ComPortName = m_comPortName;
-        settings.ProjectFileName = m_projectFileName;
-        settings.ExportPath = m_exportPath;
-        settings.IOOption = m_ioOption;
-        settings.EthernetOption = m_ethernetOption;
-        const FileResult written = WriteSettings(m_settingsPath, settings);
+        const FileResult written = WriteSettings(m_settingsPath, currentSettings());
         if (!written.ok)
             m_prompts->error(this, written.describe());
     }
@@ -818,6 +807,18 @@ void TForm1::loadEditorPanel()
 {
     Panel1->setCurrentRow(m_current);
     Panel1->LoadEditorPanel();
+}
+
+Settings TForm1::currentSettings() const
+{
+    Settings settings;
+    settings.language = uiLanguage();
+    settings.ComPortName = m_comPortName;
+    settings.ProjectFileName = m_projectFileName;
+    settings.ExportPath = m_exportPath;
+    settings.IOOption = m_ioOption;
+    settings.EthernetOption = m_ethernetOption;
+    return settings;
 }
 
 void TForm1::releaseFocus()

@@ -25,6 +25,7 @@ class ProgramListModel;
 class ProgramListView;
 class ProjectDocument;
 class Prompts;
+struct Settings;
 class SerialDriver;
 class TForm2;
 class TForm3;
@@ -130,6 +131,8 @@ private:
     void setLanguage(Language language);
     void setTitleFromProject();
     void releaseFocus();
+    // What the settings file records of this run.
+    Settings currentSettings() const;
     void loadEditorPanel();
 
     // The progress dialog's operations.
