@@ -106,8 +106,8 @@ void BM_MemoryOf1000ProgramEdits(benchmark::State &state)
         const int row = i % kMaxPrograms;
         switch (i % 4) {
         case 0: s.setTitle(row, "Edited title " + QByteArray::number(i)); break;
-        case 1: s.setColorGroup(row, 1 + i % 26); break;
-        case 2: s.chooseAction(row, 2, ActionCode::Activate, quint8(1 + i % 255)); break;
+        case 1: s.setColorGroup(row, ColorGroupOf(s.document()->program(row).Color) % kColorGroupCount + 1); break;
+        case 2: s.chooseAction(row, 2, ActionCode::Activate, quint8(s.document()->program(row).ActionParam[1] + 1)); break;
         default: s.setCommentary(row, {"Changed line " + QByteArray::number(i)}); break;
         }
     });
