@@ -151,6 +151,7 @@ int runExport(const QStringList &args)
 {
     QCommandLineParser parser;
     addDateOptions(parser);
+    addStrictOption(parser);
     if (auto done = parse(parser, args,
                           QStringLiteral("Writes DIR/horal.hls, the player's schedule, from a project file, as the "
                                          "editor's export does. A failed export leaves an existing horal.hls whole."),
@@ -167,6 +168,8 @@ int runExport(const QStringList &args)
         return fileError(project, r);
     if (!QFileInfo(dir).isDir())
         return fail(QStringLiteral("%1: not a directory").arg(dir));
+    if (!checkBeforeWriting(data.Programs, isStrict(parser)))
+        return kError;
     if (const FileResult r = ExportSchedule(data.Programs, dir, *format); !r.ok)
         return fileError(ScheduleFilePath(dir), r);
     return kSuccess;
