@@ -22,31 +22,61 @@ int usedActions(const TOrvikProg &p) { return std::min<int>(p.ActionCount, kActi
 
 bool isUnknownAction(quint8 code) { return code == 7 || code >= 13; }
 
+// "001, 007, 012": a list of partners can name every program, so the
+// three-digit forms are made once.
 QString numberList(const QList<int> &numbers)
 {
-    QStringList parts;
-    parts.reserve(numbers.size());
-    for (int n : numbers)
-        parts << ZeroPadded(n, 3);
-    return parts.join(QStringLiteral(", "));
+    static const auto padded = [] {
+        std::array<QString, 256> a;
+        for (int n = 0; n < 256; ++n)
+            a[std::size_t(n)] = ZeroPadded(n, 3);
+        return a;
+    }();
+    QString text;
+    text.reserve(numbers.size() * 5);
+    for (int n : numbers) {
+        if (!text.isEmpty())
+            text += QLatin1String(", ");
+        text += padded[std::size_t(n & 0xFF)];
+    }
+    return text;
+}
+
+// When a program that can fire does so, decoded once per check.
+struct Firing {
+    int hour = 0;
+    int minute = 0;
+    quint8 mode = 0;
+    quint8 weekDay = 0;   // of a weekly program, or of a date
+    double day = 0;       // the date of a one-off program
+    bool validDate = true;
+};
+
+Firing firingOf(const TOrvikProg &p)
+{
+    Firing f{p.GetHour(), p.GetMinute(), p.TimerMode, p.WeekDay, 0, true};
+    if (p.TimerMode == 0) {
+        // A date no file should hold (infinite, not a number) meets nothing.
+        f.validDate = std::isfinite(p.Date) && std::fabs(p.Date) < 3.0e6;
+        if (f.validDate) {
+            f.day = DatePart(p.Date);
+            f.weekDay = quint8(IsoDayOfWeek(p.Date));
+        }
+    }
+    return f;
 }
 
 // The days of two programs can meet: every-day and hourly meet anything; a
 // date meets an equal date or its own weekday; two weekdays meet when equal.
-bool daysMeet(const TOrvikProg &a, const TOrvikProg &b)
+bool daysMeet(const Firing &a, const Firing &b)
 {
-    if (a.TimerMode == 1 || a.TimerMode == 3 || b.TimerMode == 1 || b.TimerMode == 3)
+    if (a.mode == 1 || a.mode == 3 || b.mode == 1 || b.mode == 3)
         return true;
-    // A date no file should hold (infinite, not a number) meets nothing.
-    if ((a.TimerMode == 0 && !std::isfinite(a.Date)) || (b.TimerMode == 0 && !std::isfinite(b.Date)))
+    if (!a.validDate || !b.validDate)
         return false;
-    if (a.TimerMode == 0 && b.TimerMode == 0)
-        return DatePart(a.Date) == DatePart(b.Date);
-    if (a.TimerMode == 2 && b.TimerMode == 2)
-        return a.WeekDay == b.WeekDay;
-    const TOrvikProg &dated = a.TimerMode == 0 ? a : b;
-    const TOrvikProg &weekly = a.TimerMode == 0 ? b : a;
-    return IsoDayOfWeek(dated.Date) == weekly.WeekDay;
+    if (a.mode == 0 && b.mode == 0)
+        return a.day == b.day;
+    return a.weekDay == b.weekDay;
 }
 
 bool canFire(const TOrvikProg &p) { return p.Active == 1 && p.OnOff == 1 && p.TimerMode <= 3; }
@@ -193,9 +223,12 @@ QList<Finding> CheckSchedule(const ProgramList &programs, TDateTime now, Languag
 
     // Programs that can fire, bucketed by minute: only those can share one.
     std::array<QList<int>, 60> byMinute;
+    QList<Firing> firing(programs.size());
     for (int row = 0; row < programs.size(); ++row)
-        if (canFire(programs[row]))
-            byMinute[programs[row].GetMinute()].append(row);
+        if (canFire(programs[row])) {
+            firing[row] = firingOf(programs[row]);
+            byMinute[std::size_t(firing[row].minute % 60)].append(row);
+        }
 
     const double nowMinute = std::floor(now * 1440.0 + 1e-6);
     for (int row = 0; row < programs.size(); ++row) {
@@ -235,12 +268,12 @@ QList<Finding> CheckSchedule(const ProgramList &programs, TDateTime now, Languag
 
         if (canFire(p)) {
             QList<int> partners;
-            for (int other : byMinute[p.GetMinute()]) {
-                const TOrvikProg &q = programs[other];
-                if (other == row || (p.TimerMode != 3 && q.TimerMode != 3 && p.GetHour() != q.GetHour())
-                    || !daysMeet(p, q))
+            const Firing &a = firing[row];
+            for (int other : byMinute[std::size_t(a.minute % 60)]) {
+                const Firing &b = firing[other];
+                if (other == row || (a.mode != 3 && b.mode != 3 && a.hour != b.hour) || !daysMeet(a, b))
                     continue;
-                partners << q.Number;
+                partners << programs[other].Number;
             }
             if (!partners.isEmpty()) {
                 std::sort(partners.begin(), partners.end());
