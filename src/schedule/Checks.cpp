@@ -229,6 +229,10 @@ QList<Finding> CheckSchedule(const ProgramList &programs, TDateTime now, Languag
             firing[row] = firingOf(programs[row]);
             byMinute[std::size_t(firing[row].minute % 60)].append(row);
         }
+    // In number order, each program's partners come out sorted.
+    for (QList<int> &bucket : byMinute)
+        std::stable_sort(bucket.begin(), bucket.end(),
+                         [&programs](int a, int b) { return programs[a].Number < programs[b].Number; });
 
     const double nowMinute = std::floor(now * 1440.0 + 1e-6);
     for (int row = 0; row < programs.size(); ++row) {
@@ -273,11 +277,11 @@ QList<Finding> CheckSchedule(const ProgramList &programs, TDateTime now, Languag
                 const Firing &b = firing[other];
                 if (other == row || (a.mode != 3 && b.mode != 3 && a.hour != b.hour) || !daysMeet(a, b))
                     continue;
-                partners << programs[other].Number;
+                // Two partners on one number are named once.
+                if (partners.isEmpty() || partners.last() != programs[other].Number)
+                    partners << programs[other].Number;
             }
             if (!partners.isEmpty()) {
-                std::sort(partners.begin(), partners.end());
-                partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
                 add(FindingKind::SameMinute, p, row, partners,
                     Tr(CheckText::SameMinute, language).arg(numberList(partners)));
             }
