@@ -22,22 +22,23 @@ int usedActions(const TOrvikProg &p) { return std::min<int>(p.ActionCount, kActi
 
 bool isUnknownAction(quint8 code) { return code == 7 || code >= 13; }
 
-// "001, 007, 012": a list of partners can name every program, so the
-// three-digit forms are made once.
+// "001, 007, 012": a list of partners can name every program, so it is
+// written straight into one buffer.
 QString numberList(const QList<int> &numbers)
 {
-    static const auto padded = [] {
-        std::array<QString, 256> a;
-        for (int n = 0; n < 256; ++n)
-            a[std::size_t(n)] = ZeroPadded(n, 3);
-        return a;
-    }();
-    QString text;
-    text.reserve(numbers.size() * 5);
-    for (int n : numbers) {
-        if (!text.isEmpty())
-            text += QLatin1String(", ");
-        text += padded[std::size_t(n & 0xFF)];
+    if (numbers.isEmpty())
+        return {};
+    QString text(numbers.size() * 5 - 2, Qt::Uninitialized);
+    QChar *out = text.data();
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        const int n = numbers[i] & 0xFF;
+        if (i > 0) {
+            *out++ = QLatin1Char(',');
+            *out++ = QLatin1Char(' ');
+        }
+        *out++ = QLatin1Char(char('0' + n / 100));
+        *out++ = QLatin1Char(char('0' + n / 10 % 10));
+        *out++ = QLatin1Char(char('0' + n % 10));
     }
     return text;
 }
@@ -273,6 +274,7 @@ QList<Finding> CheckSchedule(const ProgramList &programs, TDateTime now, Languag
         if (canFire(p)) {
             QList<int> partners;
             const Firing &a = firing[row];
+            partners.reserve(byMinute[std::size_t(a.minute % 60)].size());
             for (int other : byMinute[std::size_t(a.minute % 60)]) {
                 const Firing &b = firing[other];
                 if (other == row || (a.mode != 3 && b.mode != 3 && a.hour != b.hour) || !daysMeet(a, b))

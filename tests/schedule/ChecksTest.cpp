@@ -206,6 +206,16 @@ TEST(ScheduleChecks, SeveritiesAndMessagesFollowTheKindAndTheLanguage)
     // Both rows of the duplicate and the row with the missing target; the passed date is a warning.
     EXPECT_EQ(RowsWithErrors(programs, english), (QList<bool>{true, true, true, false}));
 
+    // Loop and partner lists name every number with three digits.
+    const ProgramList busy{prog(1, [](auto &p) { at(p, 1, 8, 15); actions(p, {goTo(10)}); }),
+                           prog(2, [](auto &p) { at(p, 3, 0, 15); }),
+                           prog(10, [](auto &p) { at(p, 1, 8, 15); actions(p, {goTo(1)}); }),
+                           prog(255, [](auto &p) { at(p, 2, 8, 15); p.WeekDay = 1; })};
+    const QList<Finding> lists = CheckSchedule(busy, kNow, kEnglish);
+    ASSERT_EQ(lists.size(), 5);
+    EXPECT_EQ(lists[0].message, QStringLiteral("The Go To actions of programs 001, 010 lead round in a loop that never ends."));
+    EXPECT_EQ(lists[1].message, QStringLiteral("Can fire in the same minute as: 002, 010, 255."));
+
     const QList<Finding> german = CheckSchedule(programs, kNow, kGerman);
     ASSERT_EQ(german.size(), 3);
     EXPECT_EQ(german[0].message, QStringLiteral("Aktion 1 nennt Programm 040, das nicht im Projekt ist."));
