@@ -19,6 +19,8 @@ public:
 
     // Question box: title "Confirmation", buttons "&Oui" / "&Non". True for Yes.
     virtual bool askYesNo(QWidget *parent, const QString &text) = 0;
+    // The same question where going on is the risky answer: Enter answers No.
+    virtual bool askYesNoDefaultNo(QWidget *parent, const QString &text) { return askYesNo(parent, text); }
     // Warning box: title "Avertissement", one button "OK".
     virtual void warn(QWidget *parent, const QString &text) = 0;
     // The runtime's error box for file and conversion errors.

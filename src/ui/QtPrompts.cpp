@@ -35,16 +35,24 @@ QtPrompts::QtPrompts() = default;
 
 QtPrompts::~QtPrompts() { delete m_directoryDialog; }
 
-bool QtPrompts::askYesNo(QWidget *parent, const QString &text)
+namespace {
+
+bool askQuestion(QWidget *parent, const QString &text, bool defaultYes)
 {
     QMessageBox box(QMessageBox::Question, kQuestionTitle, text, QMessageBox::NoButton, parent);
     QPushButton *yes = box.addButton(kYes, QMessageBox::YesRole);
     QPushButton *no = box.addButton(kNo, QMessageBox::NoRole);
-    box.setDefaultButton(yes);
+    box.setDefaultButton(defaultYes ? yes : no);
     box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes;
 }
+
+} // namespace
+
+bool QtPrompts::askYesNo(QWidget *parent, const QString &text) { return askQuestion(parent, text, true); }
+
+bool QtPrompts::askYesNoDefaultNo(QWidget *parent, const QString &text) { return askQuestion(parent, text, false); }
 
 void QtPrompts::warn(QWidget *parent, const QString &text)
 {

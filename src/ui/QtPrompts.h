@@ -14,6 +14,7 @@ public:
     ~QtPrompts() override;
 
     bool askYesNo(QWidget *parent, const QString &text) override;
+    bool askYesNoDefaultNo(QWidget *parent, const QString &text) override;
     void warn(QWidget *parent, const QString &text) override;
     void error(QWidget *parent, const QString &text) override;
     QString openFile(QWidget *parent, const QString &filter) override;

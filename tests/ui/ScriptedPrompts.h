@@ -16,7 +16,7 @@ namespace horalis {
 
 class ScriptedPrompts : public Prompts {
 public:
-    // What the editor showed, in order: "ask: text", "warn: text", "error: text",
+    // What the editor showed, in order: "ask: text", "ask, default no: text", "warn: text", "error: text",
     // "open", "save", "dir: start", "menu: objectName", "dialog: objectName".
     QStringList log;
 
@@ -31,6 +31,12 @@ public:
     bool askYesNo(QWidget *, const QString &text) override
     {
         log << QStringLiteral("ask: ") + text;
+        return take(yesNo, false, "question");
+    }
+    // Logged apart, so a test sees that the risky answer is not the default.
+    bool askYesNoDefaultNo(QWidget *, const QString &text) override
+    {
+        log << QStringLiteral("ask, default no: ") + text;
         return take(yesNo, false, "question");
     }
     void warn(QWidget *, const QString &text) override { log << QStringLiteral("warn: ") + text; }

@@ -16,6 +16,9 @@
 #include "ui/dialogs/TForm3.h"
 #include "ui/dialogs/TOKBottomDlg.h"
 #include "ui/main/EditorPanel.h"
+#include "schedule/CheckTexts.h"
+#include "ui/schedule/ConfirmScheduleErrors.h"
+#include "ui/schedule/FindingsWindow.h"
 #include "ui/main/FrameContent.h"
 #include "ui/main/FrameDelegate.h"
 #include "ui/main/LinkCommands.h"
@@ -173,6 +176,7 @@ void TForm1::buildActions()
     MoveProgramUp1 = action("MoveProgramUp1", "move-up", QKeySequence(Qt::CTRL | Qt::Key_U), &TForm1::MoveProgramUp1Click);
     MoveProgramDown1 =
         action("MoveProgramDown1", "move-down", QKeySequence(Qt::CTRL | Qt::Key_D), &TForm1::MoveProgramDown1Click);
+    CheckSchedule1 = action("CheckSchedule1", nullptr, QKeySequence(Qt::Key_F7), &TForm1::CheckSchedule1Click);
 
     English1 = action("English1", nullptr, {}, &TForm1::English1Click);
     French1 = action("French1", nullptr, {}, &TForm1::French1Click);
@@ -241,6 +245,8 @@ void TForm1::buildMenusAndToolBar()
     Edit1->addMenu(DeleteGroupOfColor1);
     Edit1->addSeparator();
     Edit1->addActions({MoveProgramUp1, MoveProgramDown1});
+    Edit1->addSeparator();
+    Edit1->addAction(CheckSchedule1);
 
     SendReceive1 = menu(bar, "SendReceive1");
     SendReceive1->addActions({Transmit1, Receive1});
@@ -420,6 +426,8 @@ void TForm1::Exit1Click() { close(); }
 
 void TForm1::Export1Click()
 {
+    if (!ConfirmDespiteScheduleErrors(*m_prompts, this, m_document->programs()))
+        return;
     const QString directory = m_prompts->chooseDirectory(this, m_exportPath);
     if (directory.isEmpty())
         return;
@@ -494,7 +502,8 @@ void TForm1::Verification1Click()
 
 void TForm1::Transmit1Click()
 {
-    if (m_transferRunning || !m_prompts->askYesNo(this, Tr(14, 1)))
+    if (m_transferRunning || !ConfirmDespiteScheduleErrors(*m_prompts, this, m_document->programs())
+        || !m_prompts->askYesNo(this, Tr(14, 1)))
         return;
     // What goes out is the project as it stands when the user said yes.
     const ProgramList programs = m_document->programs();
@@ -502,6 +511,20 @@ void TForm1::Transmit1Click()
     runTransfer(TOKBottomDlg1::Transmit, [this, &programs, &name](const TransferHooks &hooks) {
         return TransmitPrograms(*m_driver, programs, name, hooks);
     });
+}
+
+void TForm1::CheckSchedule1Click()
+{
+    if (!m_findingsWindow) {
+        m_findingsWindow = new FindingsWindow(m_document, this);
+        connect(m_findingsWindow, &FindingsWindow::programActivated, this, [this](int row) {
+            SelectFrameAt(row);
+            ScrollToFrame(row);
+        });
+    }
+    m_findingsWindow->show();
+    m_findingsWindow->raise();
+    m_findingsWindow->activateWindow();
 }
 
 void TForm1::Receive1Click()
@@ -970,6 +993,9 @@ void TForm1::ApplyLanguage()
     SendReceive1->menuAction()->setText(Tr(5, 0));
     Transmit1->setText(Tr(5, 1));
     Receive1->setText(Tr(5, 2));
+    CheckSchedule1->setText(horalis::Tr(CheckText::MenuItem, uiLanguage()));
+    if (m_findingsWindow)
+        m_findingsWindow->applyLanguage();
     Options1->menuAction()->setText(Tr(6, 0));
     RS2321->setText(Tr(6, 1));
     Language1->menuAction()->setText(Tr(7, 0));

@@ -21,6 +21,7 @@ namespace horalis {
 
 class ComPortDialog;
 class EditorPanel;
+class FindingsWindow;
 class ProgramListModel;
 class ProgramListView;
 class ProjectDocument;
@@ -84,6 +85,10 @@ public:
     void Transmit1Click();
     void Receive1Click();
     void RS2321Click(); // choose the port
+
+    // Edit > Check Schedule: the findings window beside this one.
+    void CheckSchedule1Click();
+    FindingsWindow *findingsWindow() const { return m_findingsWindow; }
 
     // List commands.
     void SpeedButton1Click();       // new program
@@ -165,6 +170,7 @@ private:
     std::unique_ptr<SerialDriver> m_driver;
     bool m_transferRunning = false;
     QToolBar *ToolBar1 = nullptr;
+    FindingsWindow *m_findingsWindow = nullptr;
 
     int m_current = -1;
     ProgramList m_clipboard;
@@ -186,6 +192,7 @@ private:
     QAction *New2, *Property1, *Open1, *Save1, *SaveAs1, *Export1, *Import1, *Verification1, *Exit1;
     QAction *Transmit1, *Receive1, *RS2321;
     QAction *New1, *Delete1, *Couper1, *Copier1, *Coller1, *MoveProgramUp1, *MoveProgramDown1;
+    QAction *CheckSchedule1;
     QAction *English1, *French1, *Espaol1, *Deutsch1;
     QAction *About1, *HomePage1, *SendEmailToSupport1;
     QActionGroup *m_languageGroup;
