@@ -23,8 +23,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSerialPortInfo>
 #include <QSpinBox>
 #include <QStyleOptionSpinBox>
 #include <QTimer>
@@ -354,6 +357,52 @@ TEST(Cp1252Fields, ACharacterThatCannotBeStoredIsRefusedWithATooltip)
     EXPECT_EQ(edit.text(), u("é€"));
     EXPECT_TRUE(QToolTip::isVisible());
     setUiLanguage(kEnglish);
+}
+
+} // namespace
+} // namespace horalis
+
+namespace horalis {
+namespace {
+
+TEST_F(FirstUseTest, ThePortDialogListsTheSystemPortsAndThePathsTypedInThisRunWithTheCurrentSelected)
+{
+    start();
+    const QString typed = dir.filePath(QStringLiteral("ttyPLAYER"));
+    prompts.dialogs.push_back([&typed](QDialog *dialog) {
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("PortEdit"));
+        EXPECT_NE(edit, nullptr);
+        if (!edit)
+            return int(QDialog::Rejected);
+        edit->setText(typed);
+        return int(QDialog::Accepted);
+    });
+    trigger("RS2321");
+    ASSERT_EQ(window->ComPortName(), typed);
+
+    QStringList listed;
+    QString selected;
+    prompts.dialogs.push_back([&](QDialog *dialog) {
+        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("PortList"));
+        EXPECT_NE(list, nullptr);
+        if (!list)
+            return int(QDialog::Rejected);
+        for (int i = 0; i < list->count(); ++i)
+            listed << list->item(i)->text();
+        if (!list->selectedItems().isEmpty())
+            selected = list->selectedItems().first()->text();
+        return int(QDialog::Rejected);
+    });
+    trigger("RS2321");
+
+    QStringList system;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        system << info.systemLocation();
+    for (const QString &port : std::as_const(system))
+        EXPECT_TRUE(listed.contains(port)) << port.toStdString();
+    EXPECT_TRUE(listed.contains(typed));
+    EXPECT_EQ(selected, typed);
+    EXPECT_EQ(window->ComPortName(), typed); // cancelled: the port stays
 }
 
 } // namespace

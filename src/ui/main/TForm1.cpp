@@ -604,7 +604,7 @@ void TForm1::RS2321Click()
         return;
     if (!m_comPortDialog)
         m_comPortDialog = new ComPortDialog(this);
-    const QString port = ChooseComPort(*m_prompts, *m_comPortDialog, m_comPortName);
+    const QString port = ChooseComPort(*m_prompts, *m_comPortDialog, m_comPortName, m_typedPorts);
     if (!port.isEmpty())
         m_comPortName = port;
     releaseFocus();

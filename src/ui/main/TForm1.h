@@ -183,6 +183,7 @@ private:
     QString m_projectFileName;
     QString m_exportPath;
     QString m_comPortName = QStringLiteral("NONE");
+    QStringList m_typedPorts; // port paths chosen in this run, offered again
     quint8 m_ioOption = 1;
     quint8 m_ethernetOption = 1;
     bool m_firstActivation = true;
