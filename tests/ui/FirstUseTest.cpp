@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -403,6 +404,34 @@ TEST_F(FirstUseTest, ThePortDialogListsTheSystemPortsAndThePathsTypedInThisRunWi
     EXPECT_TRUE(listed.contains(typed));
     EXPECT_EQ(selected, typed);
     EXPECT_EQ(window->ComPortName(), typed); // cancelled: the port stays
+}
+
+} // namespace
+} // namespace horalis
+
+namespace horalis {
+namespace {
+
+TEST_F(FirstUseTest, OneClickIntoTheDateLetsTheUserTypeOverTheSectionUnderThePointer)
+{
+    start();
+    addPrograms(1);
+    window->ActiveSelected(0);
+    activate();
+    auto *date = panelChild<QDateEdit>("mxFlatDateTimePicker2");
+    {
+        const QSignalBlocker quiet(date);
+        date->setDate(QDate(2026, 12, 12));
+    }
+    date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    auto *line = date->findChild<QLineEdit *>();
+    ASSERT_NE(line, nullptr);
+    // Inside the day, between its two digits.
+    const int x = 3 + line->fontMetrics().horizontalAdvance(QStringLiteral("1"));
+    QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(x + 2, line->height() / 2));
+    QTest::qWait(10);
+    QTest::keyClicks(line, QStringLiteral("05"));
+    EXPECT_EQ(date->date(), QDate(2026, 12, 5));
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace horalis {
@@ -61,6 +62,36 @@ public:
         const QRect up = style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxUp, this);
         setFixedSize(up.width() + 2 * (60 - up.right() - 1) + 2, 22);
     }
+};
+
+// A single click into a date or time field selects the section under the
+// pointer, so that typing replaces it at once: inserting digits inside a
+// section that is already full is refused, and a double click is not
+// something a user thinks of.
+class SelectSectionOnClick : public QObject {
+public:
+    explicit SelectSectionOnClick(QDateTimeEdit *edit)
+        : QObject(edit)
+        , m_edit(edit)
+    {
+        if (auto *line = edit->findChild<QLineEdit *>())
+            line->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            auto *line = static_cast<QLineEdit *>(watched);
+            if (!line->hasSelectedText())
+                QTimer::singleShot(0, m_edit, [edit = m_edit] { edit->setSelectedSection(edit->currentSection()); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QDateTimeEdit *m_edit;
 };
 
 // The user's short date, in the order and with the separator the project
@@ -256,6 +287,8 @@ void EditorPanel::buildControls()
     mxFlatDateTimePicker2->setDisplayFormat(shortDateFormat());
     mxFlatDateTimePicker2->setCalendarPopup(true);
     mxFlatDateTimePicker2->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
+    new SelectSectionOnClick(mxFlatDateTimePicker1);
+    new SelectSectionOnClick(mxFlatDateTimePicker2);
     m_modes = new QButtonGroup(this);
     m_modes->setExclusive(true);
     static constexpr const char *modeTexts[4] = {"Date :", "Every Day", "Every :", "Start at :"};
