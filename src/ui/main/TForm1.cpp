@@ -31,6 +31,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -297,6 +298,22 @@ void TForm1::buildMenusAndToolBar()
         }
     }
     addToolBar(Qt::TopToolBarArea, ToolBar1);
+
+    // A modal dialog opened from a button swallows the pointer's leave: the
+    // button would stay drawn raised after the dialog closes.
+    for (QAction *a : ToolBar1->actions()) {
+        if (a->isSeparator())
+            continue;
+        connect(a, &QAction::triggered, this, [this] {
+            for (QToolButton *button : ToolBar1->findChildren<QToolButton *>()) {
+                if (button->testAttribute(Qt::WA_UnderMouse)
+                    && !button->rect().contains(button->mapFromGlobal(QCursor::pos()))) {
+                    button->setAttribute(Qt::WA_UnderMouse, false);
+                    button->update();
+                }
+            }
+        });
+    }
 }
 
 // ---------------------------------------------------------------------------
