@@ -5,6 +5,7 @@
 #include "model/ProgramList.h"
 #include "storage/LocaleFormats.h"
 #include "text/Language.h"
+#include "text/OwnTexts.h"
 #include "ui/dialogs/TOKBottomDlg1.h"
 
 #include <QMainWindow>
@@ -124,6 +125,7 @@ public:
     void SavePrompt();
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -139,6 +141,13 @@ private:
     // What the settings file records of this run.
     Settings currentSettings() const;
     void loadEditorPanel();
+    // The smallest size at which every control of the window still fits.
+    void updateMinimumSize();
+    // Scrolls the list so that the current program's strip shows.
+    void bringCurrentIntoView();
+    // Where the open and save dialogs start: the project's folder, else the
+    // last export folder, else the home folder.
+    QString fileDialogFolder() const;
 
     // The progress dialog's operations.
     quint8 LoadProject(TOKBottomDlg1 &dialog);
@@ -148,7 +157,10 @@ private:
     quint8 DeleteColorGroup(TOKBottomDlg1 &dialog, int group);
     void runProgress(TOKBottomDlg1::Mode mode, TOKBottomDlg1::Operation operation);
     // Runs `transfer` on ComPortName inside the progress dialog, every other command paused.
-    void runTransfer(TOKBottomDlg1::Mode mode, const std::function<LinkResult(const TransferHooks &)> &transfer);
+    // Returns how it ended.
+    LinkResult runTransfer(TOKBottomDlg1::Mode mode, const std::function<LinkResult(const TransferHooks &)> &transfer);
+    // The status bar note after a transfer that went through.
+    void showTransferNote(const OwnText &one, const OwnText &many, int count);
     // Receive: takes one program at the end of the list and makes it current.
     bool takeReceivedProgram(const TOrvikProg &program);
     void DeleteCurrentProgram();
@@ -177,6 +189,7 @@ private:
     QString m_projectFileName;
     QString m_exportPath;
     QString m_comPortName = QStringLiteral("NONE");
+    QStringList m_typedPorts; // port paths chosen in this run, offered again
     quint8 m_ioOption = 1;
     quint8 m_ethernetOption = 1;
     bool m_firstActivation = true;
