@@ -7,7 +7,8 @@ namespace horalis::agenda_text {
 
 inline constexpr OwnText kWeekAtAGlance{"Semaine en un coup d'œil", "Week at a glance", "Semana de un vistazo",
                                         "Woche auf einen Blick"};
-inline constexpr OwnText kViewMenu{"Affichage", "View", "Ver", "Ansicht"};
+// The menu bar entry; its accelerator clashes with no other menu of the bar.
+inline constexpr OwnText kViewMenu{"Affic&hage", "&View", "&Ver", "&Ansicht"};
 inline constexpr OwnText kWeekTab{"Semaine", "Week", "Semana", "Woche"};
 inline constexpr OwnText kAgendaTab{"Agenda", "Agenda", "Agenda", "Agenda"};
 inline constexpr OwnText kPreviousWeek{"Semaine précédente", "Previous week", "Semana anterior", "Vorherige Woche"};
