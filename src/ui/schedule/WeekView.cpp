@@ -26,7 +26,13 @@ constexpr int kMinColumnWidth = 2 * kPadding + 3 * (kMarkWidth + kGap);
 // Lines of hidden firings listed in the tooltip of a "+N" mark.
 constexpr int kHiddenListed = 12;
 
-QLocale localeOf(Language language)
+QColor markColor(const TOrvikProg &p) { return QColor::fromRgb(ToRgb(p.Color)); }
+
+QColor textOn(const QColor &c) { return qGray(c.rgb()) > 140 ? Qt::black : Qt::white; }
+
+} // namespace
+
+QLocale WeekView::LanguageLocale(Language language)
 {
     switch (language) {
     case kFrench: return QLocale(QLocale::French, QLocale::France);
@@ -35,12 +41,6 @@ QLocale localeOf(Language language)
     default: return QLocale(QLocale::English, QLocale::UnitedKingdom);
     }
 }
-
-QColor markColor(const TOrvikProg &p) { return QColor::fromRgb(ToRgb(p.Color)); }
-
-QColor textOn(const QColor &c) { return qGray(c.rgb()) > 140 ? Qt::black : Qt::white; }
-
-} // namespace
 
 WeekView::WeekView(QWidget *parent) : QWidget(parent)
 {
@@ -218,7 +218,8 @@ void WeekView::paintEvent(QPaintEvent *event)
     const QPalette &pal = palette();
     painter.fillRect(dirty, pal.base());
     const int cw = columnWidth();
-    const QLocale locale = localeOf(m_language);
+    const QLocale names = LanguageLocale(m_language);
+    const QLocale dates;
     const QColor grid = pal.color(QPalette::Mid);
     const QColor todayTint = [&] {
         QColor c = pal.color(QPalette::Highlight);
@@ -240,9 +241,9 @@ void WeekView::paintEvent(QPaintEvent *event)
         if (date.isValid()) {
             const QRect head(column.left(), 0, cw, kHeaderHeight);
             painter.drawText(head.adjusted(0, 2, 0, -kHeaderHeight / 2), Qt::AlignCenter,
-                             locale.dayName(date.dayOfWeek(), QLocale::LongFormat));
+                             names.dayName(date.dayOfWeek(), QLocale::LongFormat));
             painter.drawText(head.adjusted(0, kHeaderHeight / 2, 0, -2), Qt::AlignCenter,
-                             locale.toString(date, QLocale::ShortFormat));
+                             dates.toString(date, QLocale::ShortFormat));
         }
     }
     painter.setFont(font());

@@ -56,7 +56,8 @@ public:
             switch (index.column()) {
             case 0: {
                 const QDateTime t = m_agenda.timeOf(f);
-                return QLocale().dayName(t.date().dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ') +
+                return WeekView::LanguageLocale(uiLanguage()).dayName(t.date().dayOfWeek(), QLocale::ShortFormat) +
+                       QLatin1Char(' ') +
                        QLocale().toString(t.date(), QLocale::ShortFormat) + QStringLiteral("  ") +
                        t.toString(QStringLiteral("HH:mm"));
             }
