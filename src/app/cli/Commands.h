@@ -28,6 +28,7 @@ struct Command {
 int runExport(const QStringList &args);
 int runImport(const QStringList &args);
 int runShow(const QStringList &args);
+int runAgenda(const QStringList &args); // AgendaCommand.cpp
 
 // The player-link commands (LinkCommands.cpp).
 int runSend(const QStringList &args);

@@ -20,6 +20,7 @@ const Command kCommands[] = {
     {"send", "Transmit a project file's programs to the player on --port.", runSend},
     {"receive", "Receive the player's programs on --port into a new project file.", runReceive},
     {"ports", "List the usable serial ports.", runPorts},
+    {"agenda", "Print what a project fires day by day: text, JSON or iCalendar.", runAgenda},
 };
 
 const Command *findCommand(const QString &name)

@@ -32,6 +32,7 @@ class SerialDriver;
 class TForm2;
 class TForm3;
 class TOKBottomDlg;
+class WeekWindow;
 struct TransferHooks;
 enum class LinkResult : quint8;
 
@@ -81,6 +82,8 @@ public:
     void HomePage1Click();
     void SendEmailToSupport1Click();
     void Verification1Click();
+    void WeekAtAGlance1Click(); // opens the week window, created on first use
+    WeekWindow *weekWindow() const { return m_weekWindow; }
 
     // Player link: each transfer asks its question first.
     void Transmit1Click();
@@ -208,6 +211,9 @@ private:
     QAction *CheckSchedule1;
     QAction *English1, *French1, *Espaol1, *Deutsch1;
     QAction *About1, *HomePage1, *SendEmailToSupport1;
+    QMenu *View1 = nullptr;
+    QAction *WeekAtAGlance1 = nullptr;
+    WeekWindow *m_weekWindow = nullptr;
     QActionGroup *m_languageGroup;
     // Tool bar buttons, kept in step with their menu items.
     QAction *SpeedButton10, *SpeedButton8, *SpeedButton9, *SpeedButton1, *SpeedButton2, *SpeedButton7,
