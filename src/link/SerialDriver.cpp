@@ -7,6 +7,11 @@
 #include <QSerialPortInfo>
 #include <QTimer>
 
+#ifdef Q_OS_LINUX
+#include <linux/serial.h>
+#include <sys/ioctl.h>
+#endif
+
 namespace horalis {
 
 SerialDriver::SerialDriver(QTimer *replyTimer)
@@ -77,8 +82,27 @@ LinkResult SerialDriver::OpenPort(const QString &portName)
     // read and write, so there is nothing to refuse here (TimeoutsError).
     if (PurgePort() != LinkResult::Ok)
         return LinkResult::PurgeError;
+    m_lowLatency = RequestLowLatency(int(m_port.handle()));
     release.dismiss();
     return LinkResult::Ok;
+}
+
+bool SerialDriver::RequestLowLatency(int fd)
+{
+#ifdef Q_OS_LINUX
+    if (fd < 0)
+        return false;
+    serial_struct serial{};
+    if (::ioctl(fd, TIOCGSERIAL, &serial) != 0)
+        return false;
+    if (serial.flags & ASYNC_LOW_LATENCY)
+        return true;
+    serial.flags |= ASYNC_LOW_LATENCY;
+    return ::ioctl(fd, TIOCSSERIAL, &serial) == 0;
+#else
+    Q_UNUSED(fd);
+    return false;
+#endif
 }
 
 LinkResult SerialDriver::ClosePort()
@@ -87,6 +111,7 @@ LinkResult SerialDriver::ClosePort()
         return LinkResult::CloseError;
     m_port.clearError();
     m_port.close();
+    m_lowLatency = false;
     const QSerialPort::SerialPortError error = m_port.error();
     return error == QSerialPort::NoError || error == QSerialPort::NotOpenError ? LinkResult::Ok
                                                                                 : LinkResult::CloseError;
