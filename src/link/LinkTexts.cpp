@@ -20,6 +20,8 @@ QString DescribeMismatch(const BlockMismatch &mismatch, Language language)
 
 QString VerifiedStatus(const VerifyReport &report, Language language)
 {
+    if (report.programsSent == 1)
+        return Tr(kOneTransmittedAndVerified, language);
     return Tr(kTransmittedAndVerified, language).arg(report.programsSent);
 }
 

@@ -15,6 +15,9 @@ namespace horalis::linktext {
 inline constexpr OwnText kTransmittedAndVerified{
     "%1 programmes transmis et vérifiés", "%1 programs transmitted and verified",
     "%1 programas transmitidos y verificados", "%1 Programme übertragen und geprüft"};
+inline constexpr OwnText kOneTransmittedAndVerified{
+    "1 programme transmis et vérifié", "1 program transmitted and verified", "1 programa transmitido y verificado",
+    "1 Programm übertragen und geprüft"};
 inline constexpr OwnText kVerifyAfterTransmit{
     "Vérifier après la transmission", "Verify after Transmit", "Verificar después de transmitir",
     "Nach dem Übertragen prüfen"};
@@ -67,8 +70,9 @@ static_assert(std::size(kFieldNames) == std::size_t(BlockField::Other) + 1);
 
 // Every entry above, for the completeness test.
 inline constexpr OwnText kAll[] = {
-    kTransmittedAndVerified, kVerifyAfterTransmit, kVerifying, kMismatchHeading, kMismatchMissing, kMismatchExtra,
-    kMismatchDiffers,        kReadBackFailed,      kExportDiffers, kExportUnreadable,
+    kTransmittedAndVerified, kOneTransmittedAndVerified, kVerifyAfterTransmit, kVerifying,
+    kMismatchHeading,        kMismatchMissing,           kMismatchExtra,       kMismatchDiffers,
+    kReadBackFailed,         kExportDiffers,             kExportUnreadable,
 };
 
 // "Program 12: differs (time, action values)" and its kin.
