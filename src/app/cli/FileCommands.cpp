@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 
+#include "link/LinkTexts.h"
 #include "storage/ProjectFile.h"
 #include "storage/ScheduleFile.h"
 #include "text/Cp1252.h"
@@ -167,8 +168,14 @@ int runExport(const QStringList &args)
         return fileError(project, r);
     if (!QFileInfo(dir).isDir())
         return fail(QStringLiteral("%1: not a directory").arg(dir));
-    if (const FileResult r = ExportSchedule(data.Programs, dir, *format); !r.ok)
+    ReadBackCheck check;
+    if (const FileResult r = ExportScheduleVerified(data.Programs, dir, *format, check); !r.ok)
         return fileError(ScheduleFilePath(dir), r);
+    // A card can take a write and keep something else.
+    if (!check.error.isEmpty())
+        return fail(Tr(linktext::kExportUnreadable, kEnglish).arg(check.error));
+    if (!check.matches())
+        return fail(Tr(linktext::kExportDiffers, kEnglish).arg(check.firstDifference));
     return kSuccess;
 }
 
