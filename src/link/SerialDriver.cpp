@@ -31,8 +31,11 @@ SerialDriver::SerialDriver(QTimer *replyTimer)
 
 SerialDriver::~SerialDriver()
 {
-    if (m_port.isOpen())
+    if (m_port.isOpen()) {
+        if (m_releaseLowLatency)
+            ReleaseLowLatency(int(m_port.handle()));
         m_port.close();
+    }
 }
 
 SerialDriver::TransferScope::TransferScope(SerialDriver &driver)
@@ -82,13 +85,15 @@ LinkResult SerialDriver::OpenPort(const QString &portName)
     // read and write, so there is nothing to refuse here (TimeoutsError).
     if (PurgePort() != LinkResult::Ok)
         return LinkResult::PurgeError;
-    m_lowLatency = RequestLowLatency(int(m_port.handle()));
+    m_lowLatency = RequestLowLatency(int(m_port.handle()), &m_releaseLowLatency);
     release.dismiss();
     return LinkResult::Ok;
 }
 
-bool SerialDriver::RequestLowLatency(int fd)
+bool SerialDriver::RequestLowLatency(int fd, bool *switchedOn)
 {
+    if (switchedOn)
+        *switchedOn = false;
 #ifdef Q_OS_LINUX
     if (fd < 0)
         return false;
@@ -98,10 +103,27 @@ bool SerialDriver::RequestLowLatency(int fd)
     if (serial.flags & ASYNC_LOW_LATENCY)
         return true;
     serial.flags |= ASYNC_LOW_LATENCY;
-    return ::ioctl(fd, TIOCSSERIAL, &serial) == 0;
+    if (::ioctl(fd, TIOCSSERIAL, &serial) != 0)
+        return false;
+    if (switchedOn)
+        *switchedOn = true;
+    return true;
 #else
     Q_UNUSED(fd);
     return false;
+#endif
+}
+
+void SerialDriver::ReleaseLowLatency(int fd)
+{
+#ifdef Q_OS_LINUX
+    serial_struct serial{};
+    if (fd < 0 || ::ioctl(fd, TIOCGSERIAL, &serial) != 0 || !(serial.flags & ASYNC_LOW_LATENCY))
+        return;
+    serial.flags &= ~ASYNC_LOW_LATENCY;
+    ::ioctl(fd, TIOCSSERIAL, &serial);
+#else
+    Q_UNUSED(fd);
 #endif
 }
 
@@ -109,9 +131,11 @@ LinkResult SerialDriver::ClosePort()
 {
     if (m_waiting || !m_port.isOpen())
         return LinkResult::CloseError;
+    if (m_releaseLowLatency)
+        ReleaseLowLatency(int(m_port.handle()));
+    m_lowLatency = m_releaseLowLatency = false;
     m_port.clearError();
     m_port.close();
-    m_lowLatency = false;
     const QSerialPort::SerialPortError error = m_port.error();
     return error == QSerialPort::NoError || error == QSerialPort::NotOpenError ? LinkResult::Ok
                                                                                 : LinkResult::CloseError;

@@ -72,8 +72,12 @@ public:
     // passes it on: a 1.3 s transfer then takes over 8 s. Asks the driver of
     // the line behind `fd` to pass bytes on at once (ASYNC_LOW_LATENCY).
     // True when the line now has it; false, and nothing changed, when the line
-    // does not offer it (a pseudo-terminal, another system).
-    static bool RequestLowLatency(int fd);
+    // does not offer it (a pseudo-terminal, another system). `switchedOn`
+    // tells whether this call turned it on (it was off before).
+    static bool RequestLowLatency(int fd, bool *switchedOn = nullptr);
+    // Turns it off again; ClosePort does so when OpenPort turned it on, so
+    // the adapter is left as it was found.
+    static void ReleaseLowLatency(int fd);
 
     LinkResult SendCommand(quint8 byte);
     // Writes every frame, then waits for the one acknowledgement of the block.
@@ -127,6 +131,7 @@ private:
     QTimer *m_timer = nullptr;
     bool m_waiting = false;
     bool m_lowLatency = false;
+    bool m_releaseLowLatency = false;
     int m_transferDepth = 0;
 };
 
