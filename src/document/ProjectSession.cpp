@@ -184,10 +184,13 @@ SessionResult ProjectSession::importSchedule(const QString &path, const SlotProg
 }
 
 SessionResult ProjectSession::exportSchedule(const QString &directory, const SlotProgress &progress,
-                                             QStringList *verification)
+                                             QStringList *verification, ReadBackCheck *readBack)
 {
     m_exportPath = directory;
-    const FileResult written = ExportSchedule(m_document->programs(), directory, m_dateFormat, progress, verification);
+    const FileResult written =
+        readBack ? ExportScheduleVerified(m_document->programs(), directory, m_dateFormat, *readBack, progress,
+                                          verification)
+                 : ExportSchedule(m_document->programs(), directory, m_dateFormat, progress, verification);
     if (!written.ok)
         return result(SessionResult::Status::Failed, m_current, written.describe());
     return result(SessionResult::Status::Done, m_current, exportDone(m_language));

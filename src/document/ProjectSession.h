@@ -129,9 +129,12 @@ public:
     // The schedule file's programs into a cleared project; the programs read
     // before a failure stay. Not a save point. Selects the first program.
     SessionResult importSchedule(const QString &path, const SlotProgress &progress = {});
-    // Writes horal.hls into `directory`, which becomes exportPath().
+    // Writes horal.hls into `directory`, which becomes exportPath(). With
+    // `readBack`, the written file is then read back and compared byte for
+    // byte (ExportScheduleVerified); a difference does not fail the export:
+    // the caller tells the operator.
     SessionResult exportSchedule(const QString &directory, const SlotProgress &progress = {},
-                                 QStringList *verification = nullptr);
+                                 QStringList *verification = nullptr, ReadBackCheck *readBack = nullptr);
 
     // --- Receiving from the player: programs are appended as they arrive; the
     // whole receive is one undo step once endReceive is called.

@@ -3,6 +3,7 @@
 #include "Commands.h"
 
 #include "document/ProjectSession.h"
+#include "link/LinkTexts.h"
 #include "storage/ProjectFile.h"
 #include "storage/ScheduleFile.h"
 #include "text/Cp1252.h"
@@ -178,8 +179,14 @@ int runExport(const QStringList &args)
         return fail(QStringLiteral("%1: not a directory").arg(dir));
     if (!checkBeforeWriting(session.document()->programs(), isStrict(parser)))
         return kError;
-    if (const SessionResult r = session.exportSchedule(dir); !r.ok())
+    ReadBackCheck check;
+    if (const SessionResult r = session.exportSchedule(dir, {}, nullptr, &check); !r.ok())
         return sessionError(ScheduleFilePath(dir), r);
+    // A card can take a write and keep something else.
+    if (!check.error.isEmpty())
+        return fail(Tr(linktext::kExportUnreadable, kEnglish).arg(check.error));
+    if (!check.matches())
+        return fail(Tr(linktext::kExportDiffers, kEnglish).arg(check.firstDifference));
     return kSuccess;
 }
 
