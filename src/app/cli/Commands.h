@@ -22,11 +22,14 @@ struct Command {
     const char *name;
     const char *summary;  // one line for "horalis --help"
     CommandFunction run;
+    // Draws text (fonts need a QGuiApplication, run offscreen).
+    bool draws = false;
 };
 
 int runExport(const QStringList &args);
 int runImport(const QStringList &args);
 int runShow(const QStringList &args);
+int runPrint(const QStringList &args);
 
 // The player-link commands (LinkCommands.cpp).
 int runSend(const QStringList &args);
