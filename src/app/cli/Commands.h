@@ -29,6 +29,7 @@ struct Command {
 int runExport(const QStringList &args);
 int runImport(const QStringList &args);
 int runShow(const QStringList &args);
+int runAgenda(const QStringList &args); // AgendaCommand.cpp
 int runPrint(const QStringList &args);
 
 // The player-link commands (LinkCommands.cpp).

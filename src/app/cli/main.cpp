@@ -21,6 +21,7 @@ const Command kCommands[] = {
     {"send", "Transmit a project file's programs to the player on --port.", runSend},
     {"receive", "Receive the player's programs on --port into a new project file.", runReceive},
     {"ports", "List the usable serial ports.", runPorts},
+    {"agenda", "Print what a project fires day by day: text, JSON or iCalendar.", runAgenda},
     {"print", "Write the printed schedule of a project file as a PDF.", runPrint, true},
 };
 
