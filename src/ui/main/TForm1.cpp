@@ -265,7 +265,10 @@ void TForm1::buildMenusAndToolBar()
         bar->addMenu(m);
     new PrintCommands(this, m_document, m_prompts, File1, Exit1->objectName());
     connect(new HolidayCommands(this, m_document, m_prompts, Edit1), &HolidayCommands::programsAdded, this,
-            [this](int first) { SelectFrameAt(first); });
+            [this](int first) {
+                SelectFrameAt(first);
+                ScrollToFrame(first);
+            });
 
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
