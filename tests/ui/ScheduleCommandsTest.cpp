@@ -3,17 +3,21 @@
 
 #include "MainWindowFixture.h"
 
+#include "document/ProjectSession.h"
 #include "ui/print/WeekDialog.h"
+#include "ui/schedule/HolidayCommands.h"
 #include "ui/schedule/HolidayDialog.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimeEdit>
+#include <QUndoStack>
 
 namespace horalis {
 namespace {
@@ -196,4 +200,47 @@ TEST_F(ScheduleCommandsTest, HolidayWithTooFewNumbersIsRefusedAndCreatesNothing)
 }
 
 } // namespace
+} // namespace horalis
+
+namespace horalis {
+
+// Through the session, as the window does once it holds one: the holiday
+// period is a single step of the undo stack.
+TEST(HolidayCommandsSession, OneUndoStepRemovesEveryCreatedProgram)
+{
+    ProjectSession session;
+    ProgramList bells;
+    for (int i = 0; i < 10; ++i) {
+        TOrvikProg p;
+        p.Number = quint8(i + 1);
+        p.TimerMode = 1;
+        p.SetHour(8 + i);
+        p.SetMinute(0);
+        bells.append(p);
+    }
+    ASSERT_TRUE(session.receive(bells).ok());
+    const ProgramList before = session.document()->programs();
+    const int steps = session.undoStack()->count();
+
+    ScriptedPrompts prompts;
+    QMainWindow window;
+    QMenu edit;
+    HolidayCommands commands(&window, &session, &prompts, &edit);
+    prompts.dialogs.push_back([](QDialog *d) {
+        auto *dialog = qobject_cast<HolidayDialog *>(d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        dialog->firstDay()->setDate(QDate(2026, 12, 20));
+        dialog->lastDay()->setDate(QDate(2027, 1, 3));
+        return int(QDialog::Accepted);
+    });
+    commands.holidayAction()->trigger();
+    prompts.expectAllUsed();
+
+    ASSERT_EQ(session.document()->count(), 14); // 10 silenced: two off, two on
+    EXPECT_EQ(session.undoStack()->count(), steps + 1);
+    session.undoStack()->undo();
+    EXPECT_EQ(session.document()->programs(), before);
+}
+
 } // namespace horalis

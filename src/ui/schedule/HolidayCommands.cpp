@@ -1,5 +1,6 @@
 #include "ui/schedule/HolidayCommands.h"
 
+#include "document/ProjectSession.h"
 #include "model/ProjectDocument.h"
 #include "schedule/HolidayPeriod.h"
 #include "schedule/HolidayTexts.h"
@@ -27,6 +28,12 @@ HolidayCommands::HolidayCommands(QWidget *window, ProjectDocument *document, Pro
     caption();
 }
 
+HolidayCommands::HolidayCommands(QWidget *window, ProjectSession *session, Prompts *prompts, QMenu *editMenu)
+    : HolidayCommands(window, session->document(), prompts, editMenu)
+{
+    m_session = session;
+}
+
 void HolidayCommands::caption() { m_holiday->setText(Tr(holiday_text::kMenu, uiLanguage())); }
 
 void HolidayCommands::holidayPeriod()
@@ -39,6 +46,16 @@ void HolidayCommands::holidayPeriod()
     const HolidayPlan plan = PlanHolidayPeriod(m_document->programs(), period, uiLanguage());
     if (plan.problem != HolidayProblem::None) {
         m_prompts->warn(m_window, HolidaySummary(plan, period, uiLanguage()));
+        return;
+    }
+    if (m_session) {
+        const int first = m_document->count();
+        const SessionResult added = m_session->addPrograms(plan.programs, DocumentText::HolidayPeriod);
+        if (!added.ok()) {
+            m_prompts->warn(m_window, added.message);
+            return;
+        }
+        emit programsAdded(first, int(plan.programs.size()));
         return;
     }
     const int first = AppendPlannedPrograms(*m_document, plan);

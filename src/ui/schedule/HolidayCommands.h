@@ -11,14 +11,17 @@ class QWidget;
 namespace horalis {
 
 class ProjectDocument;
+class ProjectSession;
 class Prompts;
 struct HolidayPlan;
 
 class HolidayCommands : public QObject {
     Q_OBJECT
 public:
-    // Appends the item to `editMenu`.
+    // Appends the item to `editMenu`. The programs go straight into `document`.
     HolidayCommands(QWidget *window, ProjectDocument *document, Prompts *prompts, QMenu *editMenu);
+    // The same, the programs added through the session as one undo step.
+    HolidayCommands(QWidget *window, ProjectSession *session, Prompts *prompts, QMenu *editMenu);
 
     QAction *holidayAction() const { return m_holiday; }
     void holidayPeriod();
@@ -32,6 +35,7 @@ private:
 
     QWidget *m_window;
     ProjectDocument *m_document;
+    ProjectSession *m_session = nullptr;
     Prompts *m_prompts;
     QAction *m_holiday;
 };
