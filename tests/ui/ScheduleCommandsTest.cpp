@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimeEdit>
@@ -125,13 +127,35 @@ TEST_F(ScheduleCommandsTest, ExportPdfWritesTheChosenWeekOrReportsWhyNot)
     EXPECT_EQ(prompts.log.count(QStringLiteral("save")), 2);
 }
 
-TEST_F(ScheduleCommandsTest, PrintAsksTheWeekThenThePrintDialog)
+TEST_F(ScheduleCommandsTest, PrintAsksTheWeekThenPrintsThroughThePrintDialog)
 {
-    start();
+    startSchool();
     prompts.dialogs.push_back(week(QDate(2026, 12, 16)));
     prompts.dialogs.push_back([](QDialog *) { return int(QDialog::Rejected); });
     trigger("PrintSchedule1");
     EXPECT_EQ(prompts.log, (QStringList{QStringLiteral("dialog: PrintWeekDialog"), QStringLiteral("dialog: PrintDialog")}));
+
+    // The printer of the dialog, sent to a file as a user may choose: the same pages.
+    const QString out = path("printed.pdf");
+    prompts.dialogs.push_back(week(QDate(2026, 12, 16)));
+    prompts.dialogs.push_back([&out](QDialog *d) {
+        auto *dialog = qobject_cast<QPrintDialog *>(d);
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        EXPECT_EQ(dialog->printer()->pageLayout().orientation(), QPageLayout::Portrait);
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(out);
+        return int(QDialog::Accepted);
+    });
+    trigger("PrintSchedule1");
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), out, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(QStringLiteral("Program 8")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Week from")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Page 3 of 3"))) << printed.toStdString();
 }
 
 TEST_F(ScheduleCommandsTest, HolidayDialogPrechecksWhatWouldFireAndAddsTheProgramsAsPlanned)
