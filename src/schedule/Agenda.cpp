@@ -78,11 +78,19 @@ Agenda ComputeAgenda(const ProgramList &programs, QDate from, int days)
     // What each weekday (index 1..7) offers, whatever the date; dated programs aside.
     std::array<std::vector<Slot>, 8> byWeekDay;
     std::vector<DatedSlot> dated;
+    // The Activate and Desactivate Prog actions of each number, in slot order.
+    std::array<std::vector<std::pair<quint8, bool>>, 256> switches;
     for (int number = 1; number < 256; ++number) {
         if (rows[number] < 0)
             continue;
         const TOrvikProg &p = programs[rows[number]];
         active[number] = p.Active == 1;
+        for (int k = 0; k < UsedActionCount(p); ++k) {
+            const quint8 code = p.ActionCode[std::size_t(k)];
+            const quint8 target = p.ActionParam[std::size_t(k)];
+            if ((code == kActivateCode || code == kDeactivateCode) && target != 0 && rows[target] >= 0)
+                switches[number].push_back({target, code == kActivateCode});
+        }
         if (p.OnOff != 1)
             continue;
         const auto n = quint8(number);
@@ -109,10 +117,27 @@ Agenda ComputeAgenda(const ProgramList &programs, QDate from, int days)
             break; // a mode the player does not know never fires
         }
     }
-    for (auto &candidates : byWeekDay)
-        std::sort(candidates.begin(), candidates.end());
+    // Each list holds ascending numbers already, so a stable sort by minute
+    // (a counting sort: 1440 buckets) leaves it by minute, then by number.
+    std::vector<Slot> sorted;
+    std::vector<int> starts(kMinutesPerDay + 1);
+    for (auto &candidates : byWeekDay) {
+        std::fill(starts.begin(), starts.end(), 0);
+        for (const Slot &c : candidates)
+            ++starts[std::size_t(c.minuteOfDay + 1)];
+        for (std::size_t m = 1; m < starts.size(); ++m)
+            starts[m] += starts[m - 1];
+        sorted.resize(candidates.size());
+        for (const Slot &c : candidates)
+            sorted[std::size_t(starts[std::size_t(c.minuteOfDay)]++)] = c;
+        candidates.swap(sorted);
+    }
 
     const int windowMinutes = agenda.days * kMinutesPerDay;
+    std::size_t perWeek = 0;
+    for (int wd = 1; wd <= 7; ++wd)
+        perWeek += byWeekDay[wd].size();
+    agenda.firings.reserve(qsizetype(perWeek * std::size_t(agenda.days) / 7 + dated.size()));
     std::vector<Slot> withDated;
     std::vector<quint8> firingNow;
     std::vector<std::pair<quint8, bool>> touched;
@@ -142,17 +167,10 @@ Agenda ComputeAgenda(const ProgramList &programs, QDate from, int days)
             // ...and what they switch counts from the next minute on, slot after slot.
             touched.clear();
             for (const quint8 n : firingNow) {
-                const TOrvikProg &p = programs[rows[n]];
-                for (int k = 0; k < UsedActionCount(p); ++k) {
-                    const quint8 code = p.ActionCode[std::size_t(k)];
-                    if (code != kActivateCode && code != kDeactivateCode)
-                        continue;
-                    const quint8 target = p.ActionParam[std::size_t(k)];
-                    if (target == 0 || rows[target] < 0)
-                        continue;
+                for (const auto &[target, on] : switches[n]) {
                     if (std::none_of(touched.begin(), touched.end(), [&](const auto &t) { return t.first == target; }))
                         touched.push_back({target, active[target]});
-                    active[target] = code == kActivateCode;
+                    active[target] = on;
                 }
             }
             for (const auto &[target, before] : touched)

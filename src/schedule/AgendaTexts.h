@@ -7,6 +7,8 @@ namespace horalis::agenda_text {
 
 inline constexpr OwnText kWeekAtAGlance{"Semaine en un coup d'œil", "Week at a glance", "Semana de un vistazo",
                                         "Woche auf einen Blick"};
+// The menu bar entry; its accelerator clashes with no other menu of the bar.
+inline constexpr OwnText kViewMenu{"Affic&hage", "&View", "&Ver", "&Ansicht"};
 inline constexpr OwnText kWeekTab{"Semaine", "Week", "Semana", "Woche"};
 inline constexpr OwnText kAgendaTab{"Agenda", "Agenda", "Agenda", "Agenda"};
 inline constexpr OwnText kPreviousWeek{"Semaine précédente", "Previous week", "Semana anterior", "Vorherige Woche"};
@@ -29,7 +31,7 @@ inline constexpr OwnText kNothingFires{"Rien ne se déclenche cette semaine.", "
 inline constexpr OwnText kFiringCount{"%1 déclenchement(s)", "%1 firing(s)", "%1 activación(es)",
                                       "%1 Auslösung(en)"};
 
-inline constexpr OwnText kAll[] = {kWeekAtAGlance, kWeekTab,    kAgendaTab,    kPreviousWeek,  kNextWeek,
+inline constexpr OwnText kAll[] = {kViewMenu, kWeekAtAGlance, kWeekTab,    kAgendaTab,    kPreviousWeek,  kNextWeek,
                                    kThisWeek,      kWeekRange,  kAsStated,     kTimeColumn,    kNumberColumn,
                                    kTitleColumn,   kActionsColumn, kNothingFires, kFiringCount};
 

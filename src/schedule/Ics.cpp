@@ -82,21 +82,34 @@ QByteArray AgendaToIcs(const Agenda &agenda, const ProgramList &programs)
         if (firings.isEmpty())
             continue;
         const TOrvikProg &program = programs[firings.front()->row];
-        if (agenda.changesActivity(quint8(number)) || program.TimerMode == 0) {
+        if (program.TimerMode == 0) {
             for (const Firing *f : firings)
                 icalcomponent_add_component(calendar.get(), event(program, agenda.timeOf(*f), dtstamp));
             continue;
         }
-        // The flag holds all along, so the schedule alone gives every firing.
-        icalcomponent *e = event(program, agenda.timeOf(*firings.front()), dtstamp);
-        icalrecurrencetype rule;
-        icalrecurrencetype_clear(&rule);
-        rule.freq = program.TimerMode == 1   ? ICAL_DAILY_RECURRENCE
-                    : program.TimerMode == 2 ? ICAL_WEEKLY_RECURRENCE
-                                             : ICAL_HOURLY_RECURRENCE;
-        rule.until = floating(lastMinute);
-        icalcomponent_add_property(e, icalproperty_new_rrule(rule));
-        icalcomponent_add_component(calendar.get(), e);
+        const int period = program.TimerMode == 1 ? kMinutesPerDay : program.TimerMode == 2 ? 7 * kMinutesPerDay : 60;
+        const icalrecurrencetype_frequency frequency = program.TimerMode == 1   ? ICAL_DAILY_RECURRENCE
+                                                       : program.TimerMode == 2 ? ICAL_WEEKLY_RECURRENCE
+                                                                                : ICAL_HOURLY_RECURRENCE;
+        // A stretch of activity is a run of firings one period apart; a skipped
+        // occurrence (the program was switched off then) starts a new one. A
+        // program whose flag never changes is one stretch that ends with the window.
+        const bool steady = !agenda.changesActivity(quint8(number));
+        for (qsizetype first = 0; first < firings.size();) {
+            qsizetype last = first;
+            while (last + 1 < firings.size() && firings[last + 1]->minute - firings[last]->minute == period)
+                ++last;
+            icalcomponent *e = event(program, agenda.timeOf(*firings[first]), dtstamp);
+            if (steady || last > first) {
+                icalrecurrencetype rule;
+                icalrecurrencetype_clear(&rule);
+                rule.freq = frequency;
+                rule.until = floating(steady ? lastMinute : agenda.timeOf(*firings[last]));
+                icalcomponent_add_property(e, icalproperty_new_rrule(rule));
+            }
+            icalcomponent_add_component(calendar.get(), e);
+            first = last + 1;
+        }
     }
 
     char *text = icalcomponent_as_ical_string_r(calendar.get());

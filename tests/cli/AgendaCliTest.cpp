@@ -71,6 +71,24 @@ ProjectData fullProject()
         data.Programs.append(p);
     }
     data.Programs[3].Title = "Caf\xE9, \"quotes\"; and a semicolon\\"; // Windows-1252 é
+
+    // Programs switched off and on again, so their firings come in stretches:
+    // an hourly one on from 07:00 to 17:00 every day, a daily one skipped on Wednesdays.
+    auto set = [&](int number, int mode, int weekDay, int hour, int minute, quint8 code, quint8 target) {
+        TOrvikProg p = program(number, mode, hour, minute);
+        p.WeekDay = quint8(weekDay);
+        p.ActionCount = 1;
+        p.ActionCode = {code, 1, 1, 1, 1, 1};
+        p.ActionParam = {target, 0, 0, 0, 0, 0};
+        data.Programs[number - 1] = p;
+    };
+    set(100, 3, 1, 0, 30, 3, 1);
+    data.Programs[99].Active = 0;
+    set(200, 1, 1, 7, 0, 9, 100);
+    set(201, 1, 1, 17, 0, 10, 100);
+    set(101, 1, 1, 12, 0, 3, 1);
+    set(202, 2, 3, 6, 0, 10, 101);
+    set(203, 1, 1, 20, 0, 9, 101);
     return data;
 }
 

@@ -342,8 +342,8 @@ TEST_F(LinkCommandsTest, LinkMenusSitInPlaceAndFollowTheLanguage)
     QStringList bar;
     for (QAction *a : window->menuBar()->actions())
         bar << a->objectName();
-    EXPECT_EQ(bar, (QStringList{QStringLiteral("File1"), QStringLiteral("Edit1"), QStringLiteral("SendReceive1"),
-                                QStringLiteral("Options1"), QStringLiteral("Help1")}));
+    EXPECT_EQ(bar, (QStringList{QStringLiteral("File1"), QStringLiteral("Edit1"), QStringLiteral("View1"),
+                                QStringLiteral("SendReceive1"), QStringLiteral("Options1"), QStringLiteral("Help1")}));
     auto *options = window->findChild<QMenu *>(QStringLiteral("Options1"));
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options->actions().value(0), action("RS2321"));

@@ -25,6 +25,8 @@
 #include "ui/main/ProgramListView.h"
 #include "ui/print/PrintCommands.h"
 #include "ui/schedule/HolidayCommands.h"
+#include "ui/schedule/WeekWindow.h"
+#include "schedule/AgendaTexts.h"
 
 #include <QAbstractSpinBox>
 #include <QActionGroup>
@@ -261,7 +263,11 @@ void TForm1::buildMenusAndToolBar()
     Web1->addActions({HomePage1, SendEmailToSupport1});
     Help1->addMenu(Web1);
 
-    for (QMenu *m : {File1, Edit1, SendReceive1, Options1, Help1})
+    View1 = menu(bar, "View1");
+    WeekAtAGlance1 = View1->addAction(QString(), this, &TForm1::WeekAtAGlance1Click);
+    WeekAtAGlance1->setObjectName(QStringLiteral("WeekAtAGlance1"));
+
+    for (QMenu *m : {File1, Edit1, View1, SendReceive1, Options1, Help1})
         bar->addMenu(m);
     new PrintCommands(this, m_document, m_prompts, File1, Exit1->objectName());
     connect(new HolidayCommands(this, m_document, m_prompts, Edit1), &HolidayCommands::programsAdded, this,
@@ -994,8 +1000,24 @@ void TForm1::ApplyLanguage()
         hints[i]->setText(Tr(1, i + 2));
     }
 
+    View1->menuAction()->setText(Tr(agenda_text::kViewMenu, uiLanguage()));
+    WeekAtAGlance1->setText(Tr(agenda_text::kWeekAtAGlance, uiLanguage()));
+    if (m_weekWindow)
+        m_weekWindow->ApplyLanguage();
+
     m_model->refreshAll();
     Panel1->ApplyLanguage();
+}
+
+void TForm1::WeekAtAGlance1Click()
+{
+    if (!m_weekWindow) {
+        m_weekWindow = new WeekWindow(m_document, this);
+        connect(m_weekWindow, &WeekWindow::programActivated, this, &TForm1::SelectFrameAt);
+    }
+    m_weekWindow->show();
+    m_weekWindow->raise();
+    m_weekWindow->activateWindow();
 }
 
 } // namespace horalis

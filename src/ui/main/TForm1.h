@@ -30,6 +30,7 @@ class SerialDriver;
 class TForm2;
 class TForm3;
 class TOKBottomDlg;
+class WeekWindow;
 struct TransferHooks;
 enum class LinkResult : quint8;
 
@@ -79,6 +80,8 @@ public:
     void HomePage1Click();
     void SendEmailToSupport1Click();
     void Verification1Click();
+    void WeekAtAGlance1Click(); // opens the week window, created on first use
+    WeekWindow *weekWindow() const { return m_weekWindow; }
 
     // Player link: each transfer asks its question first.
     void Transmit1Click();
@@ -188,6 +191,9 @@ private:
     QAction *New1, *Delete1, *Couper1, *Copier1, *Coller1, *MoveProgramUp1, *MoveProgramDown1;
     QAction *English1, *French1, *Espaol1, *Deutsch1;
     QAction *About1, *HomePage1, *SendEmailToSupport1;
+    QMenu *View1 = nullptr;
+    QAction *WeekAtAGlance1 = nullptr;
+    WeekWindow *m_weekWindow = nullptr;
     QActionGroup *m_languageGroup;
     // Tool bar buttons, kept in step with their menu items.
     QAction *SpeedButton10, *SpeedButton8, *SpeedButton9, *SpeedButton1, *SpeedButton2, *SpeedButton7,
