@@ -1,10 +1,7 @@
-// The agenda of a full project. Targets: 7 days under 5 ms, 366 days under 200 ms.
-//
-// "Mixed" is 255 programs of every timer mode (a quarter of them hourly), some
-// of which switch others on and off; "AllHourly" is the worst case, 255 hourly
-// programs, so 6120 firings a day.
+// The schedule checks on a full project: they run on every edit while the
+// findings window is open and before every export and transmission.
 
-#include "schedule/Agenda.h"
+#include "schedule/Checks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,42 +9,48 @@ using namespace horalis;
 
 namespace {
 
-ProgramList fullProject(bool allHourly)
+const TDateTime kNow = EncodeDate(2026, 12, 7) + EncodeTime(9, 30, 0, 0);
+
+// 255 programs of every timer mode with one to six actions, Go To chains,
+// Activate and Deactivate actions; `minutes` distinct minutes, so a smaller
+// value puts more programs into the same minute.
+ProgramList fullProject(int minutes)
 {
-    ScopedClock clock(EncodeDate(2026, 12, 7) + EncodeTime(9, 30, 0, 0));
     ProgramList programs;
     for (int n = 1; n <= kMaxPrograms; ++n) {
         TOrvikProg p;
         p.Number = quint8(n);
-        p.TimerMode = allHourly ? 3 : quint8(n % 4);
+        p.Active = quint8(n % 9 != 0);
+        p.TimerMode = quint8(n % 4);
         p.WeekDay = quint8(1 + n % 7);
-        p.SetDate(EncodeDate(2027, 1 + n % 12, 1 + n % 28));
-        p.SetHour(n % 24);
-        p.SetMinute((n * 7) % 60);
-        p.Active = n % 5 == 0 ? 0 : 1;
-        p.ActionCount = 3;
-        p.ActionCode = {3, quint8(n % 10 == 1 ? 9 : 6), quint8(n % 10 == 1 ? 10 : 1), 1, 1, 1};
-        p.ActionParam = {1, quint8(1 + (n + 4) % 255), quint8(1 + (n + 9) % 255), 0, 0, 0};
-        p.Title = "Program " + QByteArray::number(n);
+        p.Date = EncodeDate(2026, 12, 1 + n % 28);
+        p.Time = EncodeTime(n % 24, n % minutes, 0, 0);
+        p.ActionCount = quint8(1 + n % 6);
+        for (int k = 0; k < kActionSlots; ++k) {
+            const auto i = std::size_t(k);
+            p.ActionCode[i] = quint8(k == 0 ? 3 : (k % 3 == 1 ? 9 : (k % 3 == 2 ? 10 : 6)));
+            p.ActionParam[i] = quint8(1 + (n * 7 + k) % kMaxPrograms);
+        }
+        // Every fifth program ends on a Go To to the next one.
+        if (n % 5 == 0)
+            p.ActionCode[std::size_t(p.ActionCount - 1)] = 8, p.ActionParam[std::size_t(p.ActionCount - 1)] = quint8(n % 255 + 1);
         programs.append(p);
     }
     return programs;
 }
 
-void BM_Agenda(benchmark::State &state, bool allHourly)
+void BM_CheckFullProject(benchmark::State &state)
 {
-    const ProgramList programs = fullProject(allHourly);
-    const int days = int(state.range(0));
-    qsizetype firings = 0;
+    const ProgramList programs = fullProject(int(state.range(0)));
+    int findings = 0;
     for (auto _ : state) {
-        const Agenda agenda = ComputeAgenda(programs, QDate(2026, 12, 28), days);
-        firings = agenda.firings.size();
-        benchmark::DoNotOptimize(firings);
+        const QList<Finding> result = CheckSchedule(programs, kNow, kEnglish);
+        findings = int(result.size());
+        benchmark::DoNotOptimize(result.constData());
     }
-    state.counters["firings"] = double(firings);
+    state.counters["findings"] = findings;
 }
+// 60 distinct minutes is a busy but ordinary project; 1 puts every program in the same minute.
+BENCHMARK(BM_CheckFullProject)->Arg(60)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_CAPTURE(BM_Agenda, Mixed, false)->Arg(7)->Arg(366)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Agenda, AllHourly, true)->Arg(7)->Arg(366)->Unit(benchmark::kMillisecond);
