@@ -9,6 +9,8 @@
 #include "ui/print/WeekDialog.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -85,10 +87,11 @@ void PrintCommands::exportSchedulePdf()
 {
     if (!chooseWeek())
         return;
-    const QString path =
-        m_prompts->saveFile(m_window, Tr(print_text::kPdfFilter, uiLanguage()), QStringLiteral("pdf"));
+    const QString path = m_prompts->saveFile(m_window, Tr(print_text::kPdfFilter, uiLanguage()), QStringLiteral("pdf"),
+                                             m_folder.isEmpty() ? QDir::homePath() : m_folder);
     if (path.isEmpty())
         return;
+    m_folder = QFileInfo(path).absolutePath();
     QString error;
     if (!WriteSchedulePdf(path, {m_document->project(), m_document->programs()}, options(), &error))
         m_prompts->error(m_window, Tr(print_text::kWriteFailed, uiLanguage()).arg(path, error));

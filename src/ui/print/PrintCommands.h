@@ -41,6 +41,8 @@ private:
     QAction *m_print;
     QAction *m_exportPdf;
     QDate m_week = QDate::currentDate();
+    // Where the last PDF went; the next one is offered there.
+    QString m_folder;
 };
 
 } // namespace horalis
