@@ -256,6 +256,15 @@ SessionResult ProjectSession::appendPrograms(const ProgramList &programs, Docume
     return result(SessionResult::Status::Done, m_current);
 }
 
+SessionResult ProjectSession::addPrograms(const ProgramList &programs, DocumentText name)
+{
+    if (programs.isEmpty())
+        return result(SessionResult::Status::Nothing, m_current);
+    if (m_document->count() + programs.size() > kMaxPrograms)
+        return result(SessionResult::Status::Full, m_current, tooManyPrograms(m_language));
+    return appendPrograms(programs, name);
+}
+
 SessionResult ProjectSession::newProgram()
 {
     if (m_document->isFull())

@@ -161,6 +161,10 @@ public:
     SessionResult deleteColorGroup(int group, const StepProgress &progress = {});
     // Removes every program (properties and file stay).
     SessionResult clearPrograms();
+    // Appends programs planned elsewhere (the switch programs of a holiday
+    // period) as one step named `name`; Full, adding nothing, when they would
+    // not all fit. Selects the last of them, as Paste does.
+    SessionResult addPrograms(const ProgramList &programs, DocumentText name);
     SessionResult setProperties(const TOrvikGroup &properties);
 
     // --- Edits of one program, each one undo step (merged as MergesEdits says).

@@ -23,12 +23,15 @@ struct Command {
     const char *name;
     const char *summary;  // one line for "horalis --help"
     CommandFunction run;
+    // Draws text (fonts need a QGuiApplication, run offscreen).
+    bool draws = false;
 };
 
 int runExport(const QStringList &args);
 int runImport(const QStringList &args);
 int runShow(const QStringList &args);
 int runAgenda(const QStringList &args); // AgendaCommand.cpp
+int runPrint(const QStringList &args);
 
 // The player-link commands (LinkCommands.cpp).
 int runSend(const QStringList &args);

@@ -27,6 +27,8 @@
 #include "ui/main/MainIcons.h"
 #include "ui/main/ProgramListModel.h"
 #include "ui/main/ProgramListView.h"
+#include "ui/print/PrintCommands.h"
+#include "ui/schedule/HolidayCommands.h"
 #include "ui/schedule/WeekWindow.h"
 #include "schedule/AgendaTexts.h"
 
@@ -288,6 +290,12 @@ void TForm1::buildMenusAndToolBar()
 
     for (QMenu *m : {File1, Edit1, View1, SendReceive1, Options1, Help1})
         bar->addMenu(m);
+    new PrintCommands(this, m_document, m_prompts, File1, Exit1->objectName());
+    connect(new HolidayCommands(this, m_document, m_prompts, Edit1), &HolidayCommands::programsAdded, this,
+            [this](int first) {
+                SelectFrameAt(first);
+                ScrollToFrame(first);
+            });
 
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
