@@ -19,6 +19,12 @@ bool same(const TOrvikProg &a, const TOrvikProg &b) { return a == b && a.Time ==
 QString tooManyPrograms(Language language) { return T(13, 0, language); }
 QString exportDone(Language language) { return T(14, 10, language); }
 QString importDone(Language language) { return T(14, 14, language); }
+// A file failure in words: the program limit in the operator's language, as
+// New Program words it; the rest as the storage layer gives it.
+QString fileMessage(const FileResult &read, Language language)
+{
+    return read.reason == FileResult::Reason::TooManyPrograms ? tooManyPrograms(language) : read.describe();
+}
 
 SessionResult result(SessionResult::Status status, int select, const QString &message = {})
 {
@@ -145,7 +151,7 @@ SessionResult ProjectSession::open(const QString &path, const ReadProgress &prog
     setCurrent(m_document->count() > 0 ? 0 : -1);
     if (!read.ok) {
         updateModified();
-        return result(SessionResult::Status::Failed, m_current, read.describe());
+        return result(SessionResult::Status::Failed, m_current, fileMessage(read, m_language));
     }
     setFileName(path);
     takeSavePoint();
@@ -179,7 +185,7 @@ SessionResult ProjectSession::importSchedule(const QString &path, const SlotProg
     setCurrent(m_document->count() > 0 ? 0 : -1);
     updateModified();
     if (!read.ok)
-        return result(SessionResult::Status::Failed, m_current, read.describe());
+        return result(SessionResult::Status::Failed, m_current, fileMessage(read, m_language));
     return result(SessionResult::Status::Done, m_current, importDone(m_language));
 }
 

@@ -174,7 +174,7 @@ TEST_F(MainWindowTest, PropertiesCancelChangesNothingAndOkRenames)
     trigger("Property1");
     EXPECT_EQ(doc().project().ProjectName, "changed");
     EXPECT_EQ(doc().project().Comments, TextLines{"changed"});
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Orvik Horalis Programmer Lite : changed"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Orvik Horalis Programmer Lite : changed[*]"));
     EXPECT_TRUE(doc().isModified());
 }
 

@@ -3,6 +3,7 @@
 
 #include "ScriptedPrompts.h"
 
+#include "document/ProjectSession.h"
 #include "model/Palette.h"
 #include "model/ProjectDocument.h"
 #include "text/Cp1252.h"
@@ -49,9 +50,10 @@ class EditorPanelTest : public ::testing::Test {
 protected:
     // Sunday 15 March 2026, 10:45:30.
     ScopedClock clock{EncodeDate(2026, 3, 15) + EncodeTime(10, 45, 30, 0)};
-    ProjectDocument doc;
+    ProjectSession session;
+    ProjectDocument &doc = *session.document();
     ScriptedPrompts prompts;
-    EditorPanel panel{&doc, &prompts};
+    EditorPanel panel{&session, &prompts};
 
     void TearDown() override
     {

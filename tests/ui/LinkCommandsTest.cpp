@@ -113,6 +113,7 @@ TEST_F(LinkCommandsTest, TransmitSendsTheProjectAsTheScheduleFileHoldsIt)
 
     choosePort(player.portPath());
     EXPECT_EQ(window->ComPortName(), player.portPath());
+    action("VerifyAfterTransmit1")->setChecked(false); // the transmit alone, without its read-back
     prompts.yesNo.push_back(true);
     trigger("Transmit1");
 
@@ -184,6 +185,9 @@ TEST_F(LinkCommandsTest, APlayerFaultShowsItsMessageAndKeepsWhatWasDone)
         {"silent from program 17", {.silentFromProgram = 17}, "Transmit1", 0, notReady, 17, {}, 0},
         {"silent at the project name", {.silentFromProgram = 256}, "Transmit1", 0, Tr(12, 10), 255, {}, 0},
         {"short block", {.shortBlockAt = 20}, "Receive1", 0, Tr(12, 3), 20, {3}, 0},
+        // A received program replaces the one of its number: only numbers the
+        // project lacks need a free place (here the project holds 254 programs
+        // numbered 1, so 3 fits and 20 does not).
         {"project full", {}, "Receive1", 254, Tr(13, 0), 20, {3}, 1},
     };
 
@@ -199,7 +203,7 @@ TEST_F(LinkCommandsTest, APlayerFaultShowsItsMessageAndKeepsWhatWasDone)
         player.setProgram(p);
         p.Number = 20;
         player.setProgram(p);
-        doc().replaceAll(project(c.programsBefore));
+        doc().replaceAll(project(c.programsBefore, [](int, TOrvikProg &p) { p.Number = 1; }));
         window->SelectFirstFrame();
         choosePort(player.portPath());
         prompts.log.clear();

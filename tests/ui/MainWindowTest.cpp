@@ -43,7 +43,7 @@ QList<QByteArray> fileLines(const QString &path)
 TEST_F(MainWindowTest, FirstStartWritesTheSettingsAndOpensACleanNewProject)
 {
     start(QSize(1100, 700), false);
-    EXPECT_EQ(window->windowTitle(), kTitlePrefix + QStringLiteral("New Project"));
+    EXPECT_EQ(window->windowTitle(), kTitlePrefix + QStringLiteral("New Project[*]"));
     EXPECT_EQ(doc().count(), 0);
     EXPECT_EQ(window->CurrentFrame(), -1);
     EXPECT_FALSE(window->IsModified());
@@ -63,7 +63,7 @@ TEST_F(MainWindowTest, StartReopensTheLastProjectAndSelectsItsFirstProgram)
     const QString file = writeProject("last.prg", project(3));
     writeSettings(file);
     start();
-    EXPECT_EQ(window->windowTitle(), kTitlePrefix + QStringLiteral("Demo"));
+    EXPECT_EQ(window->windowTitle(), kTitlePrefix + QStringLiteral("Demo[*]"));
     EXPECT_EQ(numbers(), (QList<int>{1, 2, 3}));
     EXPECT_EQ(window->CurrentFrame(), 0);
     EXPECT_EQ(window->editorPanel()->currentRow(), 0);
@@ -147,7 +147,7 @@ TEST_F(MainWindowTest, OpenReplacesTheProjectAfterTheSavePrompt)
     EXPECT_EQ(window->CurrentFrame(), 0);
     EXPECT_EQ(window->ProjectFileName(), file);
     EXPECT_FALSE(window->IsModified());
-    EXPECT_EQ(window->windowTitle(), kTitlePrefix + QStringLiteral("Demo"));
+    EXPECT_EQ(window->windowTitle(), kTitlePrefix + QStringLiteral("Demo[*]"));
 }
 
 TEST_F(MainWindowTest, NewProjectClearsAfterOkAndCancelLeavesTheProject)
@@ -165,7 +165,7 @@ TEST_F(MainWindowTest, NewProjectClearsAfterOkAndCancelLeavesTheProject)
     trigger("New2");
     EXPECT_EQ(doc().count(), 0);
     EXPECT_FALSE(window->IsModified());
-    EXPECT_EQ(window->windowTitle(), kTitlePrefix + QStringLiteral("New Project"));
+    EXPECT_EQ(window->windowTitle(), kTitlePrefix + QStringLiteral("New Project[*]"));
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Delete Program1 to 2"), QStringLiteral("Delete Program0 to 2")}));
     EXPECT_FALSE(window->editorPanel()->isVisible());
 }
@@ -558,7 +558,7 @@ TEST_F(MainWindowTest, ExportThenImportBringsTheScheduleBack)
     EXPECT_EQ(numbers(), (QList<int>{1, 3, 9}));
     EXPECT_EQ(doc().program(2).Title, "...");
     EXPECT_EQ(window->CurrentFrame(), 0);
-    EXPECT_EQ(window->windowTitle(), kTitlePrefix + QStringLiteral("New Project"));
+    EXPECT_EQ(window->windowTitle(), kTitlePrefix + QStringLiteral("New Project[*]"));
 
     // A file too short to hold the schedule: an error, and what was read stays.
     QFile shortFile(path("short.hls"));

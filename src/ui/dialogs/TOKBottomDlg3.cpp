@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/DialogButtons.h"
 #include "text/Cp1252.h"
+#include "ui/TextTables.h"
 #include "ui/UiLanguage.h"
 
 #include <QApplication>
@@ -10,7 +11,7 @@
 namespace horalis {
 
 namespace {
-constexpr int kPanelLabels = 17;
+
 } // namespace
 
 TOKBottomDlg3::TOKBottomDlg3(QWidget *parent)
@@ -38,7 +39,7 @@ TextLines TOKBottomDlg3::lines() const { return Memo2->lines(); }
 
 void TOKBottomDlg3::showEvent(QShowEvent *event)
 {
-    setWindowTitle(Tr(kPanelLabels, 2));
+    setWindowTitle(Tr(kPanelLabelTable, 2));
     CaptionOkCancel(m_buttons);
     QDialog::showEvent(event);
     Memo2->selectAll();

@@ -1,6 +1,7 @@
 #include "ui/dialogs/TOKBottomDlg4.h"
 
 #include "ui/dialogs/DialogButtons.h"
+#include "ui/TextTables.h"
 #include "ui/UiLanguage.h"
 #include "ui/Cp1252Fields.h"
 
@@ -9,7 +10,7 @@
 namespace horalis {
 
 namespace {
-constexpr int kPanelLabels = 17;
+
 } // namespace
 
 TOKBottomDlg4::TOKBottomDlg4(QWidget *parent)
@@ -35,7 +36,7 @@ Text TOKBottomDlg4::title() const { return Edit2->bytes(); }
 
 void TOKBottomDlg4::showEvent(QShowEvent *event)
 {
-    setWindowTitle(Tr(kPanelLabels, 13));
+    setWindowTitle(Tr(kPanelLabelTable, 13));
     CaptionOkCancel(m_buttons);
     QDialog::showEvent(event);
     Edit2->selectAll();

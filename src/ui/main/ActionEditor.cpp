@@ -1,9 +1,13 @@
 #include "ui/main/ActionEditor.h"
 
+#include "document/ProjectSession.h"
+#include "model/ActionRules.h"
 #include "model/Palette.h"
 #include "model/ProjectDocument.h"
+#include "text/ActionMenuText.h"
 #include "text/ProgramText.h"
 #include "ui/Prompts.h"
+#include "ui/TextTables.h"
 #include "ui/UiLanguage.h"
 #include "ui/main/ColumnMenu.h"
 #include "ui/main/MainIcons.h"
@@ -27,14 +31,8 @@ namespace horalis {
 
 namespace {
 
-// Text tables of the action editor.
-constexpr int kActionTexts = 15;  // action menu entries and descriptions
-constexpr int kTransportNames = 16;
-constexpr int kPanelLabels = 17;
-
 // Rows of the action text table.
 constexpr int kNoAction = 0;
-constexpr int kOutputPrefix = 9;
 constexpr int kDirectorySong = 11;
 constexpr int kValue = 16;
 
@@ -77,63 +75,17 @@ constexpr std::array<const char *, 27> kIconFiles = {
     "program-bit",     // 26 program numbers 1, 2, 4 ... 128
 };
 
-// Top-level entries of the action menu: icon, the code they store (-1 for
-// "No Action..."), and whether the operator sees them in this edition.
-struct TopEntry {
-    int icon;
-    int code;
-    bool shown;
-};
-constexpr std::array<TopEntry, 13> kTopEntries = {{
-    {-1, -1, true},  // 0  No Action...
-    {0, 0, false},   // 1  timer file
-    {1, 1, false},   // 2  directory
-    {2, 2, false},   // 3  sleep mode
-    {3, 3, true},    // 4  transport command (Play and Stop only)
-    {17, 4, false},  // 5  volume
-    {15, 5, false},  // 6  internal output
-    {16, 6, false},  // 7  external output
-    {20, 8, false},  // 8  go to program
-    {21, 9, true},   // 9  activate program
-    {22, 10, true},  // 10 deactivate program
-    {23, 11, false}, // 11 FTP client
-    {24, 12, false}, // 12 send e-mail
-}};
-
-// Transport entries A..K: parameter, icon, name row in the transport table,
-// shown to the operator.
-struct TransportEntry {
-    int param;
-    int icon;
-    int nameRow;
-    bool shown;
-};
-constexpr std::array<TransportEntry, 11> kTransport = {{
-    {1, 4, 1, true},    // A Play
-    {2, 5, 2, false},   // B Pause
-    {3, 6, 3, true},    // C Stop
-    {4, 7, 4, false},   // D FWD
-    {5, 8, 5, false},   // E RWD
-    {6, 10, 6, false},  // F DIR+
-    {7, 11, 7, false},  // G DIR-
-    {8, 12, 8, false},  // H VOL+
-    {9, 13, 9, false},  // I VOL-
-    {10, 14, 10, false}, // J USB Mode
-    {12, 25, 13, false}, // K RESET
-}};
-
 constexpr int kColumnRows = 32;
 constexpr int kColorColumnRows = 13;
 
-// "%.3d" and "%.2d" without a printf per entry: BuildActionMenus formats
-// some 2,400 captions at start-up.
-QString rowText(int row) { return Tr(kActionTexts, row); }
+QString rowText(int row) { return Tr(kActionTable, row); }
 
 } // namespace
 
-ActionEditor::ActionEditor(ProjectDocument *document, Prompts *prompts, QWidget *parent)
+ActionEditor::ActionEditor(ProjectSession *session, Prompts *prompts, QWidget *parent)
     : QFrame(parent)
-    , m_document(document)
+    , m_session(session)
+    , m_document(session->document())
     , m_prompts(prompts)
 {
     setObjectName(QStringLiteral("ActionBox"));
@@ -233,95 +185,41 @@ void ActionEditor::BuildActionMenus()
     m_actionMenu = new QMenu;
     m_actionMenu->setObjectName(QStringLiteral("PopupMenu1"));
 
-    const QString outputPrefix = rowText(kOutputPrefix);
-    for (int e = 0; e < int(kTopEntries.size()); ++e) {
-        const TopEntry &top = kTopEntries[std::size_t(e)];
-        const QIcon icon = ActionIcon(top.icon);
+    const Language language = uiLanguage();
+    for (const ActionMenuKind &kind : kActionMenuKinds) {
+        const QIcon icon = ActionIcon(kind.icon);
         QAction *entry = nullptr;
         ColumnMenu *sub = nullptr;
-        auto subMenu = [&](auto fill) {
-            sub = new ColumnMenu(kColumnRows, m_actionMenu);
-            sub->setIcon(icon);
-            fill(sub);
-            entry = m_actionMenu->addMenu(sub);
-        };
-        switch (e) {
-        case 0: // No Action...
-        case 3: // sleep mode: the entry itself is the choice
+        switch (kind.param) {
+        case ActionParamKind::None: // the entry itself is the choice
             entry = m_actionMenu->addAction(icon, QString());
             break;
-        case 1:
-            subMenu([&](ColumnMenu *m) {
-                for (int t = 1; t <= 255; ++t)
-                    m->addEntry(QLatin1Char('T') + ZeroPadded(t, 3), icon, t);
-            });
-            break;
-        case 2:
-            subMenu([&](ColumnMenu *m) {
-                m->addEntry(Tr(kTransportNames, 0), icon, 0);
-                for (int t = 1; t <= 255; ++t)
-                    m->addEntry(QLatin1Char('F') + ZeroPadded(t, 3), icon, t);
-            });
-            break;
-        case 4: {
+        case ActionParamKind::Transport:
             m_transportMenu = new QMenu(m_actionMenu);
             m_transportMenu->setIcon(icon);
             m_transportMenu->setObjectName(QStringLiteral("TransportMenu"));
-            for (const TransportEntry &t : kTransport) {
-                QAction *a = m_transportMenu->addAction(ActionIcon(t.icon), Tr(kTransportNames, t.nameRow));
-                a->setData(t.param);
+            for (const TransportEntry &t : kTransportEntries) {
+                QAction *a = m_transportMenu->addAction(ActionIcon(t.icon), Tr(kTransportTable, t.nameRow));
+                a->setData(int(t.command));
                 a->setVisible(t.shown);
             }
             entry = m_actionMenu->addMenu(m_transportMenu);
             break;
-        }
-        case 5:
-            subMenu([&](ColumnMenu *m) {
-                for (int t = 0; t <= 71; ++t)
-                    m->addEntry(QLatin1Char('-') + ZeroPadded(t, 2) + QStringLiteral(" dB"), icon, t);
-            });
-            break;
-        case 6:
-            subMenu([&](ColumnMenu *m) {
-                for (int t = 0; t <= 15; ++t)
-                    m->addEntry(outputPrefix + ZeroPadded(t, 2), icon, t);
-            });
-            break;
-        case 7:
-            subMenu([&](ColumnMenu *m) {
-                for (int t = 1; t <= 255; ++t)
-                    m->addEntry(outputPrefix + ZeroPadded(t, 3), icon, t);
-            });
-            break;
-        case 8:
-        case 9:
-        case 10:
-            subMenu([&](ColumnMenu *m) {
-                for (int t = 1; t <= 255; ++t)
-                    m->addEntry(ZeroPadded(t, 3), icon, t);
-            });
-            break;
-        case 11:
-            subMenu([&](ColumnMenu *m) {
-                const QString prefix = Tr(kTransportNames, 11);
-                for (int t = 1; t <= 8; ++t)
-                    m->addEntry(prefix + QString::number(t), icon, t);
-            });
-            break;
-        case 12:
-            subMenu([&](ColumnMenu *m) {
-                const QString prefix = Tr(kTransportNames, 12);
-                for (int t = 1; t <= 255; ++t)
-                    m->addEntry(prefix + ZeroPadded(t, 3), icon, t);
-            });
+        case ActionParamKind::Numbered:
+            sub = new ColumnMenu(kColumnRows, m_actionMenu);
+            sub->setIcon(icon);
+            if (kind.songEntryRow >= 0)
+                sub->addEntry(ActionEntryCaption(kind, 0, language), icon, 0);
+            for (int t = kind.first; t <= kind.last; ++t)
+                sub->addEntry(ActionEntryCaption(kind, t, language), icon, t);
+            entry = m_actionMenu->addMenu(sub);
             break;
         }
-        m_topEntries[std::size_t(e)] = entry;
-        m_kindMenus[std::size_t(e)] = sub;
-        entry->setVisible(top.shown);
+        m_topEntries[std::size_t(kind.entry)] = entry;
+        m_kindMenus[std::size_t(kind.entry)] = sub;
+        entry->setVisible(kind.shown);
+        entry->setEnabled(kind.enabled);
     }
-    // The timer-file entry is hidden and disabled as well.
-    m_topEntries[1]->setEnabled(false);
 
     m_valueMenu = new ColumnMenu(kColumnRows);
     m_valueMenu->setObjectName(QStringLiteral("PopupMenu2"));
@@ -350,68 +248,28 @@ void ActionEditor::BuildActionMenus()
 
 void ActionEditor::ApplyLanguage()
 {
-    m_caption->setText(Tr(kPanelLabels, 10));
+    m_caption->setText(Tr(kPanelLabelTable, 10));
     if (!m_built)
         return;
-    for (int e = 0; e <= 8; ++e)
-        m_topEntries[std::size_t(e)]->setText(rowText(e));
-    for (int e = 9; e <= 12; ++e)
-        m_topEntries[std::size_t(e)]->setText(rowText(e + 9));
-    m_kindMenus[2]->entries().first()->setText(Tr(kTransportNames, 0));
+    const Language language = uiLanguage();
+    for (const ActionMenuKind &kind : kActionMenuKinds) {
+        m_topEntries[std::size_t(kind.entry)]->setText(ActionKindCaption(kind, language));
+        // Only the captions drawn from the text tables depend on the language.
+        if (ColumnMenu *sub = m_kindMenus[std::size_t(kind.entry)];
+            sub && (kind.prefix != EntryPrefix::Literal || kind.songEntryRow >= 0))
+            for (QAction *a : sub->entries())
+                a->setText(ActionEntryCaption(kind, a->data().toInt(), language));
+    }
     const QList<QAction *> transport = m_transportMenu->actions();
     for (int i = 0; i < transport.size(); ++i)
-        transport[i]->setText(Tr(kTransportNames, kTransport[std::size_t(i)].nameRow));
-    const QString outputPrefix = rowText(kOutputPrefix);
-    for (QAction *a : m_kindMenus[6]->entries())
-        a->setText(outputPrefix + ZeroPadded(a->data().toInt(), 2));
-    for (QAction *a : m_kindMenus[7]->entries())
-        a->setText(outputPrefix + ZeroPadded(a->data().toInt(), 3));
+        transport[i]->setText(Tr(kTransportTable, kTransportEntries[std::size_t(i)].nameRow));
 }
 
-bool ActionEditor::hasProgram() const { return m_row >= 0 && m_row < m_document->count(); }
+int ActionEditor::currentRow() const { return m_session->current(); }
 
-const TOrvikProg &ActionEditor::program() const { return m_document->program(m_row); }
+bool ActionEditor::hasProgram() const { return currentRow() >= 0 && currentRow() < m_document->count(); }
 
-int ActionEditor::CountLeadingActions(const TOrvikProg &p)
-{
-    for (int i = 2; i <= kActionSlots; ++i)
-        if (IsEndingAction(p.ActionCode[std::size_t(i - 1)]))
-            return i - 1;
-    return kActionSlots;
-}
-
-int ActionEditor::CountLeadingActions() const { return hasProgram() ? CountLeadingActions(program()) : 1; }
-
-bool ActionEditor::NormalizeActions(TOrvikProg &p)
-{
-    bool changed = false;
-    auto set = [&changed](quint8 &field, quint8 value) {
-        if (field != value) {
-            field = value;
-            changed = true;
-        }
-    };
-    for (std::size_t i = 0; i + 1 < kActionSlots; ++i) {
-        if (IsEndingAction(p.ActionCode[i])) {
-            set(p.ActionCode[i + 1], 1);
-            set(p.ActionParam[i + 1], 0);
-        }
-    }
-    for (std::size_t i = 0; i < kActionSlots; ++i)
-        if (p.ActionCode[i] != 6)
-            set(p.ActionValue[i], 255);
-    return changed;
-}
-
-void ActionEditor::NormalizeActions()
-{
-    if (!hasProgram())
-        return;
-    TOrvikProg repaired = program();
-    // Loading a program must not touch it unless its slots need repair.
-    if (NormalizeActions(repaired))
-        m_document->modifyProgram(m_row, [](TOrvikProg &p) { NormalizeActions(p); });
-}
+const TOrvikProg &ActionEditor::program() const { return m_document->program(currentRow()); }
 
 void ActionEditor::setRowLabelEnabled(int slot, bool enabled)
 {
@@ -532,12 +390,9 @@ void ActionEditor::SpeedButton18Click(QAbstractButton *sender)
     QAction *chosen = m_prompts->execMenu(m_valueMenu, QCursor::pos());
     if (!chosen || chosen->parent() != m_valueMenu || !hasProgram())
         return;
-    const std::size_t i = std::size_t(m_actionTarget->property("tag").toInt() - 1);
-    if (i >= kActionSlots)
-        return;
-    const auto value = quint8(chosen->data().toInt());
-    m_document->modifyProgram(m_row, [i, value](TOrvikProg &p) { p.ActionValue[i] = value; });
-    emit choiceStored();
+    const int slot = m_actionTarget->property("tag").toInt();
+    if (m_session->setActionValue(currentRow(), slot, quint8(chosen->data().toInt())).ok())
+        emit choiceStored();
 }
 
 void ActionEditor::storeChoice(QAction *chosen)
@@ -549,37 +404,33 @@ void ActionEditor::storeChoice(QAction *chosen)
         return;
     const auto param = quint8(chosen->data().toInt());
 
-    if (chosen == m_topEntries[0]) {
-        // "No Action...": this slot and all after it go.
-        const std::size_t i = std::size_t(slot - 1);
-        m_document->modifyProgram(m_row, [i, slot](TOrvikProg &p) {
-            p.ActionCode[i] = 1;
-            p.ActionParam[i] = 0;
-            p.ActionCount = quint8(qMax(1, slot - 1));
-        });
-    } else if (chosen == m_topEntries[3]) {
-        storeAction(slot, 2, 0);
-    } else if (chosen->parent() == m_transportMenu) {
-        storeAction(slot, 3, param);
+    const auto top = std::find(m_topEntries.begin(), m_topEntries.end(), chosen);
+    const auto sub = std::find(m_kindMenus.begin(), m_kindMenus.end(), chosen->parent());
+    if (chosen->parent() == m_transportMenu) {
+        storeAction(slot, ActionCode::Transport, param);
+    } else if (top != m_topEntries.end()) {
+        const ActionMenuKind &kind = kActionMenuKinds[std::size_t(top - m_topEntries.begin())];
+        if (!kind.code) // "No Action...": this slot and all after it go
+            m_session->editProgram(currentRow(), ProgramField::Actions, [slot](TOrvikProg &p) {
+                RemoveActionsFrom(p, slot);
+                NormalizeActions(p);
+            });
+        else
+            storeAction(slot, *kind.code, 0);
+    } else if (sub != m_kindMenus.end() && *sub) {
+        storeAction(slot, *kActionMenuKinds[std::size_t(sub - m_kindMenus.begin())].code, param);
     } else {
-        const auto it = std::find(m_kindMenus.begin(), m_kindMenus.end(), chosen->parent());
-        if (it == m_kindMenus.end() || !*it)
-            return;
-        const auto entry = std::size_t(it - m_kindMenus.begin());
-        storeAction(slot, quint8(kTopEntries[entry].code), param);
+        return;
     }
     emit choiceStored();
 }
 
-void ActionEditor::storeAction(int slot, quint8 code, quint8 param)
+void ActionEditor::storeAction(int slot, ActionCode code, quint8 param)
 {
-    const std::size_t i = std::size_t(slot - 1);
-    m_document->modifyProgram(m_row, [i, slot, code, param](TOrvikProg &p) {
-        p.ActionCode[i] = code;
-        p.ActionParam[i] = param;
-        // An ending action closes the list at this slot; any other keeps the
-        // actions that follow up to the first ending one.
-        p.ActionCount = quint8(IsEndingAction(code) ? slot : CountLeadingActions(p));
+    // The choice and the fillers it implies after an ending action: one step.
+    m_session->editProgram(currentRow(), ProgramField::Actions, [slot, code, param](TOrvikProg &p) {
+        StoreActionChoice(p, slot, code, param);
+        NormalizeActions(p);
     });
 }
 

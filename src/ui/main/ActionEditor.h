@@ -4,9 +4,10 @@
 // external output, its value. It also builds the panel's number and colour
 // menus, which share the numbered-list layout.
 //
-// Every choice is written into the selected program through the document at
-// once; the panel then reloads, which repairs the slots and redraws the rows.
+// Every choice is one step of the session's undo stack on the current
+// program; the panel follows the document's change and redraws the rows.
 
+#include "model/ActionRules.h"
 #include "model/OrvikProg.h"
 
 #include <QFrame>
@@ -23,16 +24,16 @@ namespace horalis {
 class ColumnMenu;
 class Prompts;
 class ProjectDocument;
+class ProjectSession;
 
 class ActionEditor : public QFrame {
     Q_OBJECT
 public:
-    ActionEditor(ProjectDocument *document, Prompts *prompts, QWidget *parent = nullptr);
+    ActionEditor(ProjectSession *session, Prompts *prompts, QWidget *parent = nullptr);
     ~ActionEditor() override;
 
-    // The program the rows show: a row of the document, or -1.
-    void setCurrentRow(int row) { m_row = row; }
-    int currentRow() const { return m_row; }
+    // The program the rows show: the session's current program, or -1.
+    int currentRow() const;
 
     // Creates every generated menu entry, once (the constructor runs it).
     void BuildActionMenus();
@@ -44,11 +45,6 @@ public:
     // The button that opened the action or value menu last; nullptr at start.
     QAbstractButton *ActionTarget() const { return m_actionTarget; }
 
-    // Repairs the slots of the selected program (fillers after the first
-    // ending action, value 255 for every code but 6). Writes only when
-    // something changes.
-    void NormalizeActions();
-    int CountLeadingActions() const;
     void ResetActionArea();
     void ShowActionSlot(int slot);
     void ShowAddButton(int slot, quint8 previousCode);
@@ -62,10 +58,6 @@ public:
 
     void SpeedButton12Click(QAbstractButton *sender);
     void SpeedButton18Click(QAbstractButton *sender);
-
-    // The same rules on a bare record (the panel's load and the tests use them).
-    static bool NormalizeActions(TOrvikProg &program);
-    static int CountLeadingActions(const TOrvikProg &program);
 
     // Icon `index` (0..26) of the action image list.
     static QIcon ActionIcon(int index);
@@ -88,12 +80,12 @@ private:
     bool hasProgram() const;
     const TOrvikProg &program() const;
     void storeChoice(QAction *chosen);
-    void storeAction(int slot, quint8 code, quint8 param);
+    void storeAction(int slot, ActionCode code, quint8 param);
     void setRowLabelEnabled(int slot, bool enabled);
 
+    ProjectSession *m_session;
     ProjectDocument *m_document;
     Prompts *m_prompts;
-    int m_row = -1;
     QAbstractButton *m_actionTarget = nullptr;
     std::array<Row, kActionSlots> m_rows;
     QLabel *m_caption = nullptr;

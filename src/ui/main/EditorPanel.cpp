@@ -1,18 +1,21 @@
 #include "ui/main/EditorPanel.h"
 
 #include "model/Palette.h"
+#include "document/ProjectSession.h"
 #include "model/ProjectDocument.h"
 #include "storage/LocaleFormats.h"
 #include "text/Cp1252.h"
 #include "text/ProgramText.h"
 #include "ui/EditorTexts.h"
 #include "ui/Prompts.h"
+#include "ui/TextTables.h"
 #include "ui/UiLanguage.h"
 #include "ui/dialogs/TOKBottomDlg3.h"
 #include "ui/dialogs/TOKBottomDlg4.h"
 #include "ui/main/ActionEditor.h"
 #include "ui/main/ColumnMenu.h"
 
+#include <QEvent>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +31,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyle>
+#include <QScopedValueRollback>
+#include <QTimer>
+#include <QUndoStack>
 #include <QStyleOptionSpinBox>
 #include <QTimeEdit>
 #include <QTimer>
@@ -37,8 +43,8 @@ namespace horalis {
 
 namespace {
 
-constexpr int kPanelLabels = 17;
-constexpr int kDayNames = 11;
+
+
 
 // The minute arrows: a spin box whose number cannot be typed, only stepped.
 class MinuteSpin : public QSpinBox {
@@ -139,9 +145,10 @@ QFont boldFont(QFont font)
 
 } // namespace
 
-EditorPanel::EditorPanel(ProjectDocument *document, Prompts *prompts, QWidget *parent)
+EditorPanel::EditorPanel(ProjectSession *session, Prompts *prompts, QWidget *parent)
     : QFrame(parent)
-    , m_document(document)
+    , m_session(session)
+    , m_document(session->document())
     , m_prompts(prompts)
 {
     setObjectName(QStringLiteral("Panel1"));
@@ -156,6 +163,48 @@ EditorPanel::EditorPanel(ProjectDocument *document, Prompts *prompts, QWidget *p
     m_titleDialog = new TOKBottomDlg4(this);
     ApplyLanguage();
     setEnabled(false);
+
+    // The panel shows the session's current program and follows every change
+    // to it, whoever made it (an undo, a dialog, another window).
+    connect(m_session, &ProjectSession::currentChanged, this, [this](int row) {
+        showProgram();
+        // Not during the undo or redo that made it current: the repair would
+        // be pushed in the middle of the stack's own step.
+        if (row >= 0)
+            QTimer::singleShot(0, this, [this, row] {
+                if (m_session->current() == row && !m_session->undoStack()->canRedo())
+                    repairCurrent();
+            });
+    });
+    connect(m_document, &ProjectDocument::programChanged, this, [this](int row) {
+        if (row == currentRow() && !m_editing)
+            showProgram();
+    });
+    // Rows from `row` on now hold other programs.
+    for (auto signal : {&ProjectDocument::programInserted, &ProjectDocument::programRemoved})
+        connect(m_document, signal, this, [this](int row) {
+            if (currentRow() >= row)
+                showProgram();
+        });
+    connect(m_document, &ProjectDocument::programsSwapped, this, [this](int row) {
+        if (currentRow() == row || currentRow() == row + 1)
+            showProgram();
+    });
+    connect(m_document, &ProjectDocument::resetDone, this, &EditorPanel::showProgram);
+}
+
+void EditorPanel::repairCurrent()
+{
+    // An explicit step on the undo stack ("Repair Actions"): the panel never
+    // changes a program just by showing it.
+    if (hasProgram())
+        m_session->normalizeActions(currentRow());
+}
+
+void EditorPanel::edit(ProgramField field, const std::function<void(TOrvikProg &)> &change)
+{
+    const QScopedValueRollback<bool> editing(m_editing, true);
+    m_session->editProgram(currentRow(), field, change);
 }
 
 EditorPanel::~EditorPanel() = default;
@@ -302,7 +351,7 @@ void EditorPanel::buildControls()
     mxFlatComboBox1 = new QComboBox(timerBox);
     mxFlatComboBox1->setObjectName(QStringLiteral("mxFlatComboBox1"));
     for (int d = 0; d < 7; ++d)
-        mxFlatComboBox1->addItem(T(kDayNames, d, kEnglish));
+        mxFlatComboBox1->addItem(T(kDayNameTable, d, kEnglish));
     Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("XX :"), timerBox);
     mxFlatPanel1 = makeLabel(QStringLiteral("mxFlatPanel1"), QStringLiteral("00"), timerBox);
     mxFlatPanel1->setFrameShape(QFrame::StyledPanel);
@@ -338,7 +387,7 @@ void EditorPanel::buildControls()
     columns->addWidget(timerBox);
 
     // Right: the six action rows.
-    m_actions = new ActionEditor(m_document, m_prompts, m_body);
+    m_actions = new ActionEditor(m_session, m_prompts, m_body);
     columns->addWidget(m_actions, 1);
 
     // Priority and On/Off stay out of the operator's reach in this edition;
@@ -356,33 +405,35 @@ void EditorPanel::buildControls()
     connect(mxFlatDateTimePicker2, &QDateEdit::dateChanged, this, &EditorPanel::mxFlatDateTimePicker2Change);
     connect(mxFlatComboBox1, &QComboBox::currentIndexChanged, this, &EditorPanel::mxFlatComboBox1Change);
     connect(mxFlatSpinEdit1, &QSpinBox::valueChanged, this, &EditorPanel::mxFlatSpinEdit1Change);
-    connect(m_actions, &ActionEditor::choiceStored, this, &EditorPanel::LoadEditorPanel);
 }
 
 void EditorPanel::setCurrentRow(int row)
 {
-    m_row = row;
-    m_actions->setCurrentRow(row);
+    m_session->setCurrent(row);
+    repairCurrent();
 }
 
-int EditorPanel::currentRow() const { return m_row; }
+int EditorPanel::currentRow() const { return m_session->current(); }
 
-bool EditorPanel::hasProgram() const { return m_row >= 0 && m_row < m_document->count(); }
+bool EditorPanel::hasProgram() const { return currentRow() >= 0 && currentRow() < m_document->count(); }
 
 bool EditorPanel::isCollapsed() const { return !m_body->isVisibleTo(this); }
 
 void EditorPanel::LoadEditorPanel()
 {
+    showProgram();
+    emit focusReleaseRequested();
+}
+
+void EditorPanel::showProgram()
+{
     if (!hasProgram()) {
         setEnabled(false);
-        emit focusReleaseRequested();
         return;
     }
     setEnabled(true);
 
-    // Repairs first: the controls then show the record as it now stands.
-    m_actions->NormalizeActions();
-    const TOrvikProg &p = m_document->program(m_row);
+    const TOrvikProg &p = m_document->program(currentRow());
 
     // Showing a program is not editing it: no handler may write back.
     const QSignalBlocker b1(mxFlatCheckBox1), b2(mxFlatCheckBox2), b3(mxFlatCheckBox3), b4(m_modes),
@@ -412,12 +463,11 @@ void EditorPanel::LoadEditorPanel()
     mxFlatPanel1->setText(ZeroPadded(minute, 2));
 
     m_actions->ShowActions();
-    emit focusReleaseRequested();
 }
 
 void EditorPanel::showCommentary()
 {
-    const TOrvikProg &p = m_document->program(m_row);
+    const TOrvikProg &p = m_document->program(currentRow());
     QStringList lines;
     lines.reserve(p.Commentary.size());
     for (const Text &line : p.Commentary)
@@ -429,24 +479,24 @@ void EditorPanel::ApplyLanguage()
 {
     Image16->setToolTip(Tr(editor_text::kCollapsePanel));
     Image19->setToolTip(Tr(editor_text::kExpandPanel));
-    mxFlatCheckBox1->setText(Tr(kPanelLabels, 0));
-    mxFlatCheckBox2->setText(Tr(kPanelLabels, 1));
-    mxFlatCheckBox3->setText(Tr(kPanelLabels, 5));
-    Label7->setText(Tr(kPanelLabels, 12));
-    Label1->setText(Tr(kPanelLabels, 4));
-    Label3->setText(Tr(kPanelLabels, 2));
-    Label5->setText(Tr(kPanelLabels, 3));
-    Label17->setText(Tr(kPanelLabels, 6));
+    mxFlatCheckBox1->setText(Tr(kPanelLabelTable, 0));
+    mxFlatCheckBox2->setText(Tr(kPanelLabelTable, 1));
+    mxFlatCheckBox3->setText(Tr(kPanelLabelTable, 5));
+    Label7->setText(Tr(kPanelLabelTable, 12));
+    Label1->setText(Tr(kPanelLabelTable, 4));
+    Label3->setText(Tr(kPanelLabelTable, 2));
+    Label5->setText(Tr(kPanelLabelTable, 3));
+    Label17->setText(Tr(kPanelLabelTable, 6));
     for (int i = 0; i < 3; ++i)
-        mxFlatRadioButton[i]->setText(Tr(kPanelLabels, 7 + i));
-    mxFlatRadioButton[3]->setText(Tr(kPanelLabels, 11));
+        mxFlatRadioButton[i]->setText(Tr(kPanelLabelTable, 7 + i));
+    mxFlatRadioButton[3]->setText(Tr(kPanelLabelTable, 11));
     m_actions->ApplyLanguage();
 
     {
         const QSignalBlocker blocker(mxFlatComboBox1);
         const int selected = mxFlatComboBox1->currentIndex();
         for (int d = 0; d < 7; ++d)
-            mxFlatComboBox1->setItemText(d, Tr(kDayNames, d));
+            mxFlatComboBox1->setItemText(d, Tr(kDayNameTable, d));
         mxFlatComboBox1->setCurrentIndex(selected);
     }
 
@@ -487,7 +537,7 @@ void EditorPanel::mxFlatCheckBox1Click()
     if (!hasProgram())
         return;
     const quint8 value = mxFlatCheckBox1->isChecked() ? 1 : 0;
-    m_document->modifyProgram(m_row, [value](TOrvikProg &p) { p.Active = value; });
+    edit(ProgramField::Active, [value](TOrvikProg &p) { p.Active = value; });
 }
 
 void EditorPanel::mxFlatCheckBox2Click()
@@ -495,7 +545,7 @@ void EditorPanel::mxFlatCheckBox2Click()
     if (!hasProgram())
         return;
     const quint8 value = mxFlatCheckBox2->isChecked() ? 1 : 0;
-    m_document->modifyProgram(m_row, [value](TOrvikProg &p) { p.Priority = value; });
+    edit(ProgramField::Priority, [value](TOrvikProg &p) { p.Priority = value; });
 }
 
 void EditorPanel::mxFlatCheckBox3Click()
@@ -503,7 +553,7 @@ void EditorPanel::mxFlatCheckBox3Click()
     if (!hasProgram())
         return;
     const quint8 value = mxFlatCheckBox3->isChecked() ? 1 : 0;
-    m_document->modifyProgram(m_row, [value](TOrvikProg &p) { p.OnOff = value; });
+    edit(ProgramField::OnOff, [value](TOrvikProg &p) { p.OnOff = value; });
 }
 
 void EditorPanel::mxFlatRadioButton1Click(QAbstractButton *sender)
@@ -514,7 +564,7 @@ void EditorPanel::mxFlatRadioButton1Click(QAbstractButton *sender)
     // restores the earlier schedule.
     const bool checked = sender->isChecked();
     const auto mode = quint8(sender->property("tag").toInt() - 1);
-    m_document->modifyProgram(m_row, [checked, mode](TOrvikProg &p) {
+    edit(ProgramField::TimerMode, [checked, mode](TOrvikProg &p) {
         if (checked)
             p.TimerMode = mode;
     });
@@ -526,7 +576,7 @@ void EditorPanel::mxFlatDateTimePicker1Change()
         return;
     const QTime t = mxFlatDateTimePicker1->time();
     const TDateTime value = EncodeTime(t.hour(), t.minute(), t.second(), t.msec());
-    m_document->modifyProgram(m_row, [value](TOrvikProg &p) { p.Time = value; });
+    edit(ProgramField::Time, [value](TOrvikProg &p) { p.Time = value; });
 }
 
 void EditorPanel::mxFlatDateTimePicker2Change()
@@ -537,7 +587,7 @@ void EditorPanel::mxFlatDateTimePicker2Change()
     if (!d.isValid() || !IsValidDate(d.year(), d.month(), d.day()))
         return;
     const TDateTime value = EncodeDate(d.year(), d.month(), d.day());
-    m_document->modifyProgram(m_row, [value](TOrvikProg &p) { p.SetDate(value); });
+    edit(ProgramField::Date, [value](TOrvikProg &p) { p.SetDate(value); });
 }
 
 void EditorPanel::mxFlatComboBox1Change()
@@ -545,7 +595,7 @@ void EditorPanel::mxFlatComboBox1Change()
     if (!hasProgram())
         return;
     const auto day = quint8(mxFlatComboBox1->currentIndex() + 1);
-    m_document->modifyProgram(m_row, [day](TOrvikProg &p) { p.WeekDay = day; });
+    edit(ProgramField::WeekDay, [day](TOrvikProg &p) { p.WeekDay = day; });
 }
 
 void EditorPanel::mxFlatSpinEdit1Change()
@@ -568,19 +618,18 @@ void EditorPanel::mxFlatSpinEdit1Change()
         mxFlatDateTimePicker1->setTime(changed);
     }
     const TDateTime value = EncodeTime(changed.hour(), changed.minute(), changed.second(), changed.msec());
-    m_document->modifyProgram(m_row, [value](TOrvikProg &p) { p.Time = value; });
+    edit(ProgramField::Minute, [value](TOrvikProg &p) { p.Time = value; });
 }
 
 void EditorPanel::Memo1Click()
 {
     if (!hasProgram())
         return;
-    m_commentaryDialog->setLines(m_document->program(m_row).Commentary);
+    m_commentaryDialog->setLines(m_document->program(currentRow()).Commentary);
     if (m_prompts->execDialog(m_commentaryDialog) != QDialog::Accepted)
         return;
     const TextLines lines = m_commentaryDialog->lines();
-    m_document->modifyProgram(m_row, [&lines](TOrvikProg &p) { p.Commentary = lines; });
-    showCommentary();
+    m_session->setCommentary(currentRow(), lines);
     emit focusReleaseRequested();
 }
 
@@ -588,12 +637,11 @@ void EditorPanel::StaticText1Click()
 {
     if (!hasProgram())
         return;
-    m_titleDialog->setTitle(m_document->program(m_row).Title);
+    m_titleDialog->setTitle(m_document->program(currentRow()).Title);
     if (m_prompts->execDialog(m_titleDialog) != QDialog::Accepted)
         return;
     const Text title = m_titleDialog->title();
-    m_document->modifyProgram(m_row, [&title](TOrvikProg &p) { p.Title = title; });
-    StaticText1->setText(cp1252::toUnicode(title));
+    m_session->setTitle(currentRow(), title);
     emit focusReleaseRequested();
 }
 
@@ -617,8 +665,7 @@ void EditorPanel::Panel2Click()
     if (!chosen || !chosen->isEnabled())
         return;
     const auto number = quint8(chosen->data().toInt());
-    m_document->modifyProgram(m_row, [number](TOrvikProg &p) { p.Number = number; });
-    LoadEditorPanel();
+    m_session->setNumber(currentRow(), number);
 }
 
 void EditorPanel::Shape8MouseDown(const QPoint &globalPos)
@@ -633,9 +680,7 @@ void EditorPanel::Color1Click(int group)
 {
     if (!hasProgram() || group < 1 || group > kColorGroupCount)
         return;
-    const quint32 color = PaletteColor(group);
-    m_document->modifyProgram(m_row, [color](TOrvikProg &p) { p.Color = color; });
-    LoadEditorPanel();
+    m_session->setColorGroup(currentRow(), group);
 }
 
 void EditorPanel::Image16Click()
@@ -648,6 +693,13 @@ void EditorPanel::Image19Click()
 {
     m_body->setVisible(true);
     setFixedHeight(kExpandedHeight);
+}
+
+void EditorPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ApplyLanguage();
+    QFrame::changeEvent(event);
 }
 
 } // namespace horalis

@@ -1,8 +1,9 @@
 #pragma once
 // The editor panel below the program list: every field of the selected
-// program, each change written into the document at once.
+// program, each change one step of the session's undo stack.
 
 #include <QFrame>
+#include <functional>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -19,6 +20,9 @@ namespace horalis {
 
 class ActionEditor;
 class ProjectDocument;
+class ProjectSession;
+class TOrvikProg;
+enum class ProgramField : quint8;
 class Prompts;
 class TOKBottomDlg3;
 class TOKBottomDlg4;
@@ -26,15 +30,18 @@ class TOKBottomDlg4;
 class EditorPanel : public QFrame {
     Q_OBJECT
 public:
-    EditorPanel(ProjectDocument *document, Prompts *prompts, QWidget *parent = nullptr);
+    EditorPanel(ProjectSession *session, Prompts *prompts, QWidget *parent = nullptr);
     ~EditorPanel() override;
 
-    // The program the panel edits: a row of the document, or -1 for none.
-    // Setting it does not load the panel; LoadEditorPanel does.
+    // The program the panel edits: the session's current program. Setting it
+    // makes the row current and repairs its action slots as a step of its own
+    // when they need it; the panel then shows it.
     void setCurrentRow(int row);
     int currentRow() const;
 
-    // Fills every control, the action rows included, from the current program.
+    // Fills every control, the action rows included, from the current program,
+    // then asks the window to take the focus back. The panel does the filling
+    // by itself whenever the current program or its record changes.
     void LoadEditorPanel();
     // Re-captions labels, the day list, the action menus and the action rows
     // in the current interface language.
@@ -58,10 +65,16 @@ signals:
     void focusReleaseRequested();
 
 protected:
+    // Re-captions itself when the window announces a new language.
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool hasProgram() const;
+    void repairCurrent();
+    void showProgram();
+    // One edit of the current program through the session (typing merges).
+    void edit(ProgramField field, const std::function<void(TOrvikProg &)> &change);
     void buildControls();
     void showCommentary();
 
@@ -82,9 +95,11 @@ private:
     void Image16Click();
     void Image19Click();
 
+    ProjectSession *m_session;
     ProjectDocument *m_document;
     Prompts *m_prompts;
-    int m_row = -1;
+    // While the panel writes its own edit: the control already shows it.
+    bool m_editing = false;
 
     QWidget *m_body = nullptr;
     QLabel *StaticText1 = nullptr;

@@ -1,6 +1,13 @@
 #pragma once
 // The editor's main window: menus and tool bar, the program list above the
-// editor panel, the project commands and the list editing commands.
+// editor panel. The project is the session's: each command asks the user,
+// calls one session operation and shows its result; the list, the panel, the
+// command states and the title follow the session's and the document's signals.
+//
+// The parts live in their own files: MenuBuilder.cpp (actions, menus, tool
+// bar, captions), ProjectCommands.cpp (File), ListCommands.cpp (Edit and
+// undo), TransferCommands.cpp (the player link), TForm1.cpp (composition,
+// selection, keyboard and wheel, start and close).
 
 #include "model/ProgramList.h"
 #include "storage/LocaleFormats.h"
@@ -26,6 +33,8 @@ class FindingsWindow;
 class ProgramListModel;
 class ProgramListView;
 class ProjectDocument;
+class ProjectSession;
+struct SessionResult;
 class Prompts;
 struct Settings;
 class SerialDriver;
@@ -45,6 +54,7 @@ public:
            QWidget *parent = nullptr);
     ~TForm1() override;
 
+    ProjectSession *session() const { return m_session; }
     ProjectDocument *document() const { return m_document; }
     ProgramListModel *programListModel() const { return m_model; }
     ProgramListView *programListView() const { return ScrollBox1; }
@@ -57,17 +67,17 @@ public:
     // The port of the player for this run ("NONE" until the user picks one).
     QString ComPortName() const { return m_comPortName; }
 
-    // The selected program's row, -1 when the list is empty.
-    int CurrentFrame() const { return m_current; }
-    const ProgramList &ProgramClipboard() const { return m_clipboard; }
-    QString ProjectFileName() const { return m_projectFileName; }
-    QString ExportPath() const { return m_exportPath; }
+    // The selected program's row (the session's current), -1 when the list is empty.
+    int CurrentFrame() const;
+    const ProgramList &ProgramClipboard() const;
+    QString ProjectFileName() const;
+    QString ExportPath() const;
     bool IsModified() const;
     // True from creation until the first activation has run.
     bool FirstActivation() const { return m_firstActivation; }
 
     // The date format of project and schedule files (the user's locale unless a test fixes it).
-    void setDateFormat(const DateFormat &format) { m_dateFormat = format; }
+    void setDateFormat(const DateFormat &format);
 
     // Project commands.
     void New2Click();
@@ -89,6 +99,8 @@ public:
     void Transmit1Click();
     void Receive1Click();
     void RS2321Click(); // choose the port
+    // Options > Verify after Transmit (checked unless the settings say otherwise).
+    bool verifyAfterTransmit() const;
 
     // Edit > Check Schedule: the findings window beside this one.
     void CheckSchedule1Click();
@@ -103,6 +115,8 @@ public:
     void MoveProgramUp1Click();
     void MoveProgramDown1Click();
     void ColorGroup27Click(int group); // delete colour group 1..26, with its question
+    void Undo1Click();
+    void Redo1Click();
 
     // Language items.
     void French1Click();
@@ -111,13 +125,11 @@ public:
     void Deutsch1Click();
     void ApplyLanguage();
 
-    // Selection and list upkeep.
+    // Selection: the user picks a program (the session's current follows).
     void ActiveSelected(int row);
     void SelectFirstFrame();
     void SelectFrameAt(int row);
-    void SetCurrentFrame(int row);
     void ScrollToFrame(int row);
-    void UpdateCommandStates();
 
     // Navigation: `key` is a Qt::Key (Up, Down, Home, End; anything else is ignored).
     void FormKeyDown(int key);
@@ -129,6 +141,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -136,6 +149,7 @@ protected:
 private:
     void buildActions();
     void buildMenusAndToolBar();
+    void retranslate();
     void FormActivate();
     void Timer1Timer();
     void setLanguage(Language language);
@@ -143,7 +157,6 @@ private:
     void releaseFocus();
     // What the settings file records of this run.
     Settings currentSettings() const;
-    void loadEditorPanel();
     // The smallest size at which every control of the window still fits.
     void updateMinimumSize();
     // Scrolls the list so that the current program's strip shows.
@@ -152,26 +165,26 @@ private:
     // last export folder, else the home folder.
     QString fileDialogFolder() const;
 
-    // The progress dialog's operations.
-    quint8 LoadProject(TOKBottomDlg1 &dialog);
-    // Reads ProjectFileName in the progress dialog; false (after its message) when it failed.
-    bool loadProjectFile();
-    quint8 ClearProject(TOKBottomDlg1 &dialog);
-    quint8 DeleteColorGroup(TOKBottomDlg1 &dialog, int group);
+    // Following the session: the list's current strip, the command states.
+    void showCurrent();
+    void updateCommandStates();
+    void updateUndoCaptions();
+    // The error or warning a result carries, if any.
+    void showProblem(const SessionResult &result);
+
+    // Reads fileName in the progress dialog; false (after its message) when it failed.
+    bool loadProjectFile(const QString &fileName);
+    void clearProject();
     void runProgress(TOKBottomDlg1::Mode mode, TOKBottomDlg1::Operation operation);
     // Runs `transfer` on ComPortName inside the progress dialog, every other command paused.
     // Returns how it ended.
     LinkResult runTransfer(TOKBottomDlg1::Mode mode, const std::function<LinkResult(const TransferHooks &)> &transfer);
     // The status bar note after a transfer that went through.
-    void showTransferNote(const OwnText &one, const OwnText &many, int count);
-    // Receive: takes one program at the end of the list and makes it current.
-    bool takeReceivedProgram(const TOrvikProg &program);
-    void DeleteCurrentProgram();
-    // Writes the project file; true when written (the project is then clean).
-    bool writeProject(const QString &path);
+    void showTransferNote(const QString &note);
 
     Prompts *m_prompts;
     QString m_settingsPath;
+    ProjectSession *m_session;
     ProjectDocument *m_document;
     ProgramListModel *m_model;
     ProgramListView *ScrollBox1;
@@ -187,10 +200,7 @@ private:
     QToolBar *ToolBar1 = nullptr;
     FindingsWindow *m_findingsWindow = nullptr;
 
-    int m_current = -1;
-    ProgramList m_clipboard;
-    QString m_projectFileName;
-    QString m_exportPath;
+    int m_shownCurrent = -1; // the strip drawn as current
     QString m_comPortName = QStringLiteral("NONE");
     QStringList m_typedPorts; // port paths chosen in this run, offered again
     quint8 m_ioOption = 1;
@@ -199,14 +209,14 @@ private:
     bool m_activationQueued = false;
     bool m_closed = false;
     QString m_startupError;
-    QString m_loadError;
     int m_wheelAccumulator = 0;
-    DateFormat m_dateFormat = DateFormat::system();
 
     // Menus and their items, named as the users and tests know them.
     QMenu *File1, *Edit1, *SendReceive1, *Options1, *Language1, *Help1, *Web1, *DeleteGroupOfColor1;
     QAction *New2, *Property1, *Open1, *Save1, *SaveAs1, *Export1, *Import1, *Verification1, *Exit1;
     QAction *Transmit1, *Receive1, *RS2321;
+    QAction *Undo1, *Redo1;
+    QAction *VerifyAfterTransmit1;
     QAction *New1, *Delete1, *Couper1, *Copier1, *Coller1, *MoveProgramUp1, *MoveProgramDown1;
     QAction *CheckSchedule1;
     QAction *English1, *French1, *Espaol1, *Deutsch1;

@@ -6,6 +6,7 @@
 #include "ui/schedule/ScheduleFindings.h"
 #include "ui/schedule/ScheduleMarks.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -121,6 +122,13 @@ void FindingsWindow::activate(QTreeWidgetItem *item)
 {
     if (item)
         emit programActivated(item->data(0, kRowRole).toInt());
+}
+
+void FindingsWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        applyLanguage();
+    QWidget::changeEvent(event);
 }
 
 } // namespace horalis

@@ -8,6 +8,7 @@
 #include "ui/UiLanguage.h"
 #include "ui/schedule/WeekView.h"
 
+#include <QEvent>
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -254,6 +255,13 @@ void WeekWindow::ApplyLanguage()
     m_stale = true;
     if (isVisible())
         recompute();
+}
+
+void WeekWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ApplyLanguage();
+    QWidget::changeEvent(event);
 }
 
 } // namespace horalis

@@ -46,6 +46,8 @@ signals:
     void programActivated(int row);
 
 protected:
+    // Re-captions itself when the window announces a new language.
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
