@@ -4,6 +4,8 @@
 
 #include "MainWindowFixture.h"
 
+#include "link/LinkTexts.h"
+
 #include "link/PlayerSimulator.h"
 #include "link/SerialDriver.h"
 #include "model/Trame.h"
@@ -131,6 +133,68 @@ TEST_F(LinkCommandsTest, TransmitSendsTheProjectAsTheScheduleFileHoldsIt)
     EXPECT_EQ(doc().programs(), programs);
     // ...but a passing note in the status bar.
     EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("2 programs transmitted"));
+}
+
+TEST_F(LinkCommandsTest, VerifyAfterTransmitReadsBackAndNamesTheProgramThatDiffers)
+{
+    struct Case {
+        const char *name;
+        bool verify;
+        int corrupt;  // the program the player stores altered (0: none)
+        QStringList shown; // after the question
+        QString note;
+        int endTransfers;
+    } cases[] = {
+        {"verified", true, 0, {}, QStringLiteral("3 programs transmitted and verified"), 2},
+        {"one block altered", true, 2, {warning(Tr(linktext::kMismatchHeading, kEnglish))}, QString(), 2},
+        {"not asked", false, 2, {}, QStringLiteral("3 programs transmitted"), 1},
+    };
+    start();
+    addPrograms(3);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerSimulator player;
+        startPlayer(player);
+        player.setFaults({.corruptProgram = c.corrupt});
+        choosePort(player.portPath());
+        action("VerifyAfterTransmit1")->setChecked(c.verify);
+        prompts.log.clear();
+        prompts.yesNo.push_back(true);
+        trigger("Transmit1");
+
+        ASSERT_GE(prompts.log.size(), 1);
+        EXPECT_EQ(prompts.log.first(), question(Tr(14, 1)));
+        const QStringList after = prompts.log.mid(1);
+        if (c.corrupt && c.verify) {
+            // The heading, then exactly the altered program and what differs in it.
+            ASSERT_EQ(after.size(), 1);
+            const QStringList lines = after.first().split(QLatin1Char('\n'));
+            EXPECT_EQ(lines.first(), c.shown.first());
+            ASSERT_EQ(lines.size(), 2) << after.first().toStdString();
+            EXPECT_TRUE(lines[1].contains(QStringLiteral("2"))) << lines[1].toStdString();
+            EXPECT_TRUE(lines[1].contains(QStringLiteral("action parameters"))) << lines[1].toStdString();
+        } else {
+            EXPECT_EQ(after, c.shown);
+        }
+        EXPECT_EQ(window->statusBar()->currentMessage(), c.note);
+        EXPECT_EQ(player.endTransfers(), c.endTransfers);
+    }
+}
+
+TEST_F(LinkCommandsTest, VerifyAfterTransmitIsCheckedByDefaultAndKeptInTheSettings)
+{
+    start();
+    EXPECT_TRUE(action("VerifyAfterTransmit1")->isCheckable());
+    EXPECT_TRUE(action("VerifyAfterTransmit1")->isChecked());
+    EXPECT_EQ(action("VerifyAfterTransmit1")->text(), QStringLiteral("Verify after Transmit"));
+    action("VerifyAfterTransmit1")->setChecked(false);
+    window->close();
+    Settings saved;
+    ASSERT_TRUE(ReadSettings(settingsPath(), saved).ok);
+    EXPECT_EQ(saved.VerifyAfterTransmit, 0);
+    window.reset();
+    start(QSize(1100, 700), false);
+    EXPECT_FALSE(action("VerifyAfterTransmit1")->isChecked());
 }
 
 TEST_F(LinkCommandsTest, ReceiveAppendsThePlayersProgramsInNumberOrderAndSelectsTheLast)

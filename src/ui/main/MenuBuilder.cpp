@@ -61,7 +61,7 @@ void TForm1::buildActions()
     VerifyAfterTransmit1->setCheckable(true);
     VerifyAfterTransmit1->setChecked(true);
 
-    Undo1 = action("Undo1", nullptr, QKeySequence::Undo, &TForm1::Undo1Click);
+    Undo1 = action("Undo1", nullptr, QKeySequence(Qt::CTRL | Qt::Key_Z), &TForm1::Undo1Click);
     Redo1 = action("Redo1", nullptr, {}, &TForm1::Redo1Click);
     Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     QUndoStack *stack = m_session->undoStack();
