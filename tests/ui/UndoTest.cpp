@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 
 #include "document/ProjectSession.h"
+#include "model/DateTime.h"
 #include "model/Palette.h"
 #include "storage/ScheduleFile.h"
 #include "text/ProgramText.h"
@@ -30,6 +31,9 @@ namespace {
 
 class UndoTest : public MainWindowTest {
 protected:
+    // New programs take the time of day: fix it.
+    ScopedClock clock{EncodeDate(2026, 12, 7) + EncodeTime(9, 30, 0, 0)};
+
     // Five programs in two colour groups, the third current, the project saved.
     void startWithProject()
     {
