@@ -11,6 +11,7 @@
 #include "ui/UiLanguage.h"
 #include "ui/main/ColumnMenu.h"
 #include "ui/main/MainIcons.h"
+#include "ui/main/ProgramMenus.h"
 
 #include <QCursor>
 #include <algorithm>
@@ -76,7 +77,6 @@ constexpr std::array<const char *, 27> kIconFiles = {
 };
 
 constexpr int kColumnRows = 32;
-constexpr int kColorColumnRows = 13;
 
 QString rowText(int row) { return Tr(kActionTable, row); }
 
@@ -157,8 +157,6 @@ ActionEditor::~ActionEditor()
     // The menus have no widget parent (they are popups of their own).
     delete m_actionMenu;
     delete m_valueMenu;
-    delete m_numberMenu;
-    delete m_colorMenu;
 }
 
 QIcon ActionEditor::ActionIcon(int index)
@@ -227,21 +225,7 @@ void ActionEditor::BuildActionMenus()
     for (int t = 0; t <= 255; ++t)
         m_valueMenu->addEntry(ZeroPadded(t, 3), valueIcon, t);
 
-    m_numberMenu = new ColumnMenu(kColumnRows);
-    m_numberMenu->setObjectName(QStringLiteral("PopupMenu3"));
-    const QIcon programIcon = ActionIcon(kIconProgram);
-    const QIcon bitIcon = ActionIcon(kIconProgramPowerOfTwo);
-    for (int t = 1; t <= 255; ++t) {
-        const bool powerOfTwo = (t & (t - 1)) == 0;
-        m_numberMenu->addEntry(ZeroPadded(t, 3), powerOfTwo ? bitIcon : programIcon, t);
-    }
-
-    m_colorMenu = new ColumnMenu(kColorColumnRows);
-    m_colorMenu->setObjectName(QStringLiteral("PopupMenu4"));
-    m_colorMenu->setColumnBar(true);
-    for (int g = 1; g <= kColorGroupCount; ++g)
-        m_colorMenu->addEntry(ZeroPadded(g, 2), ColorIcon(PaletteColor(g)), g)
-            ->setObjectName(QStringLiteral("Color%1").arg(g));
+    m_programMenus = std::make_unique<ProgramMenus>(ActionIcon(kIconProgram), ActionIcon(kIconProgramPowerOfTwo));
 
     ApplyLanguage();
 }

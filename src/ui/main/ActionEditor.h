@@ -1,17 +1,19 @@
 #pragma once
 // The action editor: the six action rows of the editor panel and the popup
 // menus from which the operator picks an action, its parameter and, for an
-// external output, its value. It also builds the panel's number and colour
-// menus, which share the numbered-list layout.
+// external output, its value. It also holds the panel's number and colour
+// menus (ProgramMenus), which share its icons.
 //
 // Every choice is one step of the session's undo stack on the current
 // program; the panel follows the document's change and redraws the rows.
 
 #include "model/ActionRules.h"
 #include "model/OrvikProg.h"
+#include "ui/main/ProgramMenus.h"
 
 #include <QFrame>
 #include <array>
+#include <memory>
 
 class QAbstractButton;
 class QAction;
@@ -40,8 +42,9 @@ public:
 
     QMenu *actionMenu() const { return m_actionMenu; }      // PopupMenu1
     ColumnMenu *valueMenu() const { return m_valueMenu; }   // PopupMenu2
-    ColumnMenu *numberMenu() const { return m_numberMenu; } // PopupMenu3
-    ColumnMenu *colorMenu() const { return m_colorMenu; }   // PopupMenu4
+    ProgramMenus *programMenus() const { return m_programMenus.get(); }
+    ColumnMenu *numberMenu() const { return m_programMenus->numberMenu(); } // PopupMenu3
+    ColumnMenu *colorMenu() const { return m_programMenus->colorMenu(); }   // PopupMenu4
     // The button that opened the action or value menu last; nullptr at start.
     QAbstractButton *ActionTarget() const { return m_actionTarget; }
 
@@ -95,8 +98,7 @@ private:
     QMenu *m_transportMenu = nullptr;
     std::array<ColumnMenu *, 13> m_kindMenus{};
     ColumnMenu *m_valueMenu = nullptr;
-    ColumnMenu *m_numberMenu = nullptr;
-    ColumnMenu *m_colorMenu = nullptr;
+    std::unique_ptr<ProgramMenus> m_programMenus;
     bool m_built = false;
 };
 

@@ -14,6 +14,7 @@
 #include "ui/dialogs/TOKBottomDlg4.h"
 #include "ui/main/ActionEditor.h"
 #include "ui/main/ColumnMenu.h"
+#include "ui/main/ProgramMenus.h"
 
 #include <QEvent>
 #include <QButtonGroup>
@@ -358,16 +359,7 @@ void EditorPanel::StaticText1Click()
     emit focusReleaseRequested();
 }
 
-void EditorPanel::UpdateNumberMenu()
-{
-    ColumnMenu *menu = m_actions->numberMenu();
-    const QList<QAction *> &entries = menu->entries();
-    for (QAction *entry : entries)
-        entry->setEnabled(true);
-    for (const TOrvikProg &p : m_document->programs())
-        if (p.Number >= 1 && p.Number <= entries.size())
-            entries[p.Number - 1]->setEnabled(false);
-}
+void EditorPanel::UpdateNumberMenu() { m_actions->programMenus()->updateNumbers(m_document->programs()); }
 
 void EditorPanel::Panel2Click()
 {
