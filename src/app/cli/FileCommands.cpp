@@ -17,12 +17,6 @@
 namespace horalis::cli {
 namespace {
 
-// What the tool reports of a failed read or write: the file, the message, the line.
-int fileError(const QString &path, const FileResult &result)
-{
-    return fail(QStringLiteral("%1: %2").arg(path, result.describe()));
-}
-
 // Titles and commentary are the user's bytes; control characters would upset
 // a terminal, so the table shows them as replacement characters.
 QString printable(const QByteArray &bytes)
@@ -163,8 +157,8 @@ int runExport(const QStringList &args)
     const QString dir = parser.positionalArguments()[1];
 
     ProjectData data;
-    if (const FileResult r = ReadProjectFile(project, data, *format); !r.ok)
-        return fileError(project, r);
+    if (!readProject(parser, *format, project, data))
+        return kError;
     if (!QFileInfo(dir).isDir())
         return fail(QStringLiteral("%1: not a directory").arg(dir));
     if (const FileResult r = ExportSchedule(data.Programs, dir, *format); !r.ok)
@@ -190,14 +184,22 @@ int runImport(const QStringList &args)
         return kUsageError;
     const QString schedule = parser.positionalArguments()[0];
     const QString project = parser.positionalArguments()[1];
-    if (QFileInfo::exists(project) && !parser.isSet(force))
-        return fail(QStringLiteral("%1: exists already (--force replaces it)").arg(project));
+    // Without --force the name must still be free when the file appears: the
+    // check here only saves the work when it is not.
+    const WriteMode mode = parser.isSet(force) ? WriteMode::Replace : WriteMode::CreateNew;
+    const auto outputError = [&project](const FileResult &r) {
+        if (r.reason == FileResult::Reason::Exists)
+            return fail(QStringLiteral("%1: exists already (--force replaces it)").arg(project));
+        return fileError(project, r);
+    };
+    if (const FileResult r = CheckOutputPath(project, mode); !r.ok)
+        return outputError(r);
 
     ProjectData data;
     if (const FileResult r = ImportSchedule(schedule, data.Programs); !r.ok)
         return fileError(schedule, r);
-    if (const FileResult r = WriteProjectFile(project, data, *format); !r.ok)
-        return fileError(project, r);
+    if (const FileResult r = WriteProjectFile(project, data, *format, mode); !r.ok)
+        return outputError(r);
     return kSuccess;
 }
 
@@ -219,9 +221,12 @@ int runShow(const QStringList &args)
 
     ProjectData data;
     const bool schedule = isSchedule(path);
-    const FileResult r = schedule ? ImportSchedule(path, data.Programs) : ReadProjectFile(path, data, *format);
-    if (!r.ok)
-        return fileError(path, r);
+    if (schedule) {
+        if (const FileResult r = ImportSchedule(path, data.Programs); !r.ok)
+            return fileError(path, r);
+    } else if (!readProject(parser, *format, path, data)) {
+        return kError;
+    }
 
     if (parser.isSet(asJson)) {
         QJsonArray programs;

@@ -409,7 +409,7 @@ bool TForm1::writeProject(const QString &path)
     const ProjectData data{m_document->project(), m_document->programs()};
     const FileResult result = WriteProjectFile(path, data, m_dateFormat);
     if (!result.ok) {
-        m_prompts->error(this, result.describe());
+        m_prompts->error(this, result.describe(uiLanguage()));
         return false;
     }
     m_document->takeSavedCopy();
@@ -438,7 +438,7 @@ void TForm1::Export1Click()
     if (result.ok)
         m_prompts->warn(this, Tr(14, 10));
     else
-        m_prompts->error(this, result.describe());
+        m_prompts->error(this, result.describe(uiLanguage()));
 }
 
 void TForm1::Import1Click()
@@ -567,8 +567,12 @@ bool TForm1::loadProjectFile()
 {
     m_loadError.clear();
     runProgress(TOKBottomDlg1::LoadProject, [this](TOKBottomDlg1 &dialog) { return LoadProject(dialog); });
-    if (m_loadError.isEmpty())
+    if (m_loadError.isEmpty()) {
+        // A file from a machine with another date order was read in that order.
+        if (!m_loadNote.isEmpty())
+            m_prompts->warn(this, std::exchange(m_loadNote, QString()));
         return true;
+    }
     m_prompts->error(this, std::exchange(m_loadError, QString()));
     return false;
 }
@@ -577,11 +581,16 @@ quint8 TForm1::LoadProject(TOKBottomDlg1 &dialog)
 {
     dialog.startSteps(1);
     ProjectData data;
-    const FileResult result = ReadProjectFile(m_projectFileName, data, m_dateFormat, [&dialog](int done, int total) {
-        dialog.ProgressBar1->setMaximum(qMax(total, 1));
-        dialog.step();
-        dialog.setWindowTitle(Tr(14, 12) + QString::number(done) + Tr(14, 11) + QString::number(total));
-    });
+    std::optional<DateFormat> otherOrder;
+    const FileResult result = ReadProjectFile(
+        m_projectFileName, data, m_dateFormat,
+        [&dialog](int done, int total) {
+            dialog.ProgressBar1->setMaximum(qMax(total, 1));
+            dialog.step();
+            dialog.setWindowTitle(Tr(14, 12) + QString::number(done) + Tr(14, 11) + QString::number(total));
+        },
+        &otherOrder);
+    m_loadNote = otherOrder ? DateOrderNote(*otherOrder, uiLanguage()) : QString();
     Panel1->setCurrentRow(-1);
     // The programs read before a failure stay.
     m_document->replaceAll(data);
@@ -592,7 +601,7 @@ quint8 TForm1::LoadProject(TOKBottomDlg1 &dialog)
         // The file could not be read whole: Save must not overwrite it with
         // the part that was read, so the project no longer names it.
         m_projectFileName.clear();
-        m_loadError = result.describe();
+        m_loadError = result.describe(uiLanguage());
         return 1;
     }
     dialog.showFinalization();

@@ -178,6 +178,7 @@ private:
     bool m_closed = false;
     QString m_startupError;
     QString m_loadError;
+    QString m_loadNote;
     int m_wheelAccumulator = 0;
     DateFormat m_dateFormat = DateFormat::system();
 
