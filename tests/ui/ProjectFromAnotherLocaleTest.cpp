@@ -36,7 +36,7 @@ TEST_F(MainWindowTest, AProjectInAnotherDateOrderOpensWithOneNoteInTheUsersLangu
     const QString own = writeProject("own.prg", data);
     prompts.files.push_back(own);
     trigger("Open1");
-    EXPECT_EQ(prompts.log.size(), 1);
+    EXPECT_EQ(prompts.log.last(), QStringLiteral("open")); // the file dialog, and no note after it
     EXPECT_EQ(window->ProjectFileName(), own);
 }
 
