@@ -17,7 +17,7 @@ inline constexpr OwnText kNegativeCount{
 
 // The file ends inside the lines that a count announced.
 inline constexpr OwnText kCutShort{
-    "Le fichier est tronqué : il se termine avant cette ligne",
+    "Le fichier est tronqué\u00a0: il se termine avant cette ligne",
     "The file is cut short: it ends before this line",
     "El archivo está truncado: termina antes de esta línea",
     "Die Datei ist abgeschnitten: sie endet vor dieser Zeile",
@@ -42,7 +42,7 @@ inline constexpr OwnText kExists{
 // Told once after a project file was read in another date order; %1 is the
 // order as DateOrderText words it.
 inline constexpr OwnText kDateOrderNote{
-    "Les dates de ce fichier de projet ne suivent pas l'ordre de cet ordinateur : elles ont été lues "
+    "Les dates de ce fichier de projet ne suivent pas l'ordre de cet ordinateur\u00a0: elles ont été lues "
     "dans l'ordre %1. L'enregistrement les écrit dans l'ordre de cet ordinateur.",
     "The dates in this project file do not follow this computer's order: they were read as %1. "
     "Saving writes them in this computer's order.",
