@@ -41,11 +41,12 @@ int fileError(const QString &path, const FileResult &result)
     return fail(QStringLiteral("%1: %2").arg(path, result.describe()));
 }
 
+bool anyDateOrder(const QCommandLineParser &parser) { return !parser.isSet(kOrderOption); }
+
 bool readProject(const QCommandLineParser &parser, const DateFormat &format, const QString &path, ProjectData &data)
 {
     std::optional<DateFormat> other;
-    const bool anyOrder = !parser.isSet(kOrderOption);
-    const FileResult r = ReadProjectFile(path, data, format, {}, anyOrder ? &other : nullptr);
+    const FileResult r = ReadProjectFile(path, data, format, {}, anyDateOrder(parser) ? &other : nullptr);
     if (!r.ok) {
         fileError(path, r);
         return false;

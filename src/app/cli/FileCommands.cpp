@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 
+#include "document/ProjectSession.h"
 #include "storage/ProjectFile.h"
 #include "storage/ScheduleFile.h"
 #include "text/Cp1252.h"
@@ -16,6 +17,14 @@
 
 namespace horalis::cli {
 namespace {
+
+// The same as fileError for the editor's operations, whose message is the file's.
+int sessionError(const QString &path, const SessionResult &result)
+{
+    if (result.message.contains(QStringLiteral("'%1'").arg(path)))
+        return fail(result.message); // it names the path already
+    return fail(QStringLiteral("%1: %2").arg(path, result.message));
+}
 
 // Titles and commentary are the user's bytes; control characters would upset
 // a terminal, so the table shows them as replacement characters.
@@ -156,13 +165,17 @@ int runExport(const QStringList &args)
     const QString project = parser.positionalArguments()[0];
     const QString dir = parser.positionalArguments()[1];
 
-    ProjectData data;
-    if (!readProject(parser, *format, project, data))
-        return kError;
+    ProjectSession session;
+    session.setDateFormat(*format);
+    std::optional<DateFormat> otherOrder;
+    if (const SessionResult r = session.open(project, {}, anyDateOrder(parser) ? &otherOrder : nullptr); !r.ok())
+        return sessionError(project, r);
+    if (otherOrder)
+        note(QStringLiteral("%1: %2").arg(project, DateOrderNote(*otherOrder, kEnglish)));
     if (!QFileInfo(dir).isDir())
         return fail(QStringLiteral("%1: not a directory").arg(dir));
-    if (const FileResult r = ExportSchedule(data.Programs, dir, *format); !r.ok)
-        return fileError(ScheduleFilePath(dir), r);
+    if (const SessionResult r = session.exportSchedule(dir); !r.ok())
+        return sessionError(ScheduleFilePath(dir), r);
     return kSuccess;
 }
 
@@ -195,9 +208,12 @@ int runImport(const QStringList &args)
     if (const FileResult r = CheckOutputPath(project, mode); !r.ok)
         return outputError(r);
 
-    ProjectData data;
-    if (const FileResult r = ImportSchedule(schedule, data.Programs); !r.ok)
-        return fileError(schedule, r);
+    ProjectSession session;
+    session.setDateFormat(*format);
+    if (const SessionResult r = session.importSchedule(schedule); !r.ok())
+        return sessionError(schedule, r);
+    // Written here rather than by the session's Save As, which always replaces.
+    const ProjectData data{session.document()->project(), session.document()->programs()};
     if (const FileResult r = WriteProjectFile(project, data, *format, mode); !r.ok)
         return outputError(r);
     return kSuccess;
