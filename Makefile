@@ -10,7 +10,8 @@ JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 
 PACKAGES = cmake ninja-build g++ clang libclang-rt-14-dev \
            qt6-base-dev qt6-serialport-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins \
-           libgtest-dev libgmock-dev libbenchmark-dev
+           libgtest-dev libgmock-dev libbenchmark-dev \
+           pkg-config libical-dev poppler-utils
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
 .PHONY: run test build deps configure bench clean

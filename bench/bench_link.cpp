@@ -8,6 +8,7 @@
 
 #include "link/PlayerSimulator.h"
 #include "link/Transfers.h"
+#include "link/Verify.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -91,5 +92,20 @@ void BM_ReceiveFullSchedule(benchmark::State &state)
     });
 }
 BENCHMARK(BM_ReceiveFullSchedule)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The transmit and its read-back as one run: wire_ms counts the bytes of both passes.
+void BM_TransmitAndVerifyFullSchedule(benchmark::State &state)
+{
+    ensureApplication();
+    const ProgramList programs = fullSchedule();
+    PlayerSimulator player;
+    runAgainstPacedPlayer(state, player, [&](SerialDriver &driver) {
+        VerifyReport report;
+        const LinkResult code =
+            TransmitAndVerify(driver, programs, QByteArrayLiteral("Benchmark project"), true, report, {}, {});
+        return code == LinkResult::Ok && !report.verified() ? LinkResult::ReadError : code;
+    });
+}
+BENCHMARK(BM_TransmitAndVerifyFullSchedule)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace

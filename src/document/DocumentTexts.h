@@ -31,6 +31,7 @@ enum class DocumentText : int {
     RepairActions,
     Renumber,           // %1 the old number, %2 the new one
     ChangeColor,
+    HolidayPeriod,      // the switch programs of a holiday period
     Count
 };
 

@@ -185,10 +185,13 @@ SessionResult ProjectSession::importSchedule(const QString &path, const SlotProg
 }
 
 SessionResult ProjectSession::exportSchedule(const QString &directory, const SlotProgress &progress,
-                                             QStringList *verification)
+                                             QStringList *verification, ReadBackCheck *readBack)
 {
     m_exportPath = directory;
-    const FileResult written = ExportSchedule(m_document->programs(), directory, m_dateFormat, progress, verification);
+    const FileResult written =
+        readBack ? ExportScheduleVerified(m_document->programs(), directory, m_dateFormat, *readBack, progress,
+                                          verification)
+                 : ExportSchedule(m_document->programs(), directory, m_dateFormat, progress, verification);
     if (!written.ok)
         return result(SessionResult::Status::Failed, m_current, written.describe(m_language));
     return result(SessionResult::Status::Done, m_current, exportDone(m_language));
@@ -252,6 +255,15 @@ SessionResult ProjectSession::appendPrograms(const ProgramList &programs, Docume
     step->retranslate(m_language);
     m_stack->push(step);
     return result(SessionResult::Status::Done, m_current);
+}
+
+SessionResult ProjectSession::addPrograms(const ProgramList &programs, DocumentText name)
+{
+    if (programs.isEmpty())
+        return result(SessionResult::Status::Nothing, m_current);
+    if (m_document->count() + programs.size() > kMaxPrograms)
+        return result(SessionResult::Status::Full, m_current, tooManyPrograms(m_language));
+    return appendPrograms(programs, name);
 }
 
 SessionResult ProjectSession::newProgram()

@@ -132,9 +132,12 @@ public:
     // The schedule file's programs into a cleared project; the programs read
     // before a failure stay. Not a save point. Selects the first program.
     SessionResult importSchedule(const QString &path, const SlotProgress &progress = {});
-    // Writes horal.hls into `directory`, which becomes exportPath().
+    // Writes horal.hls into `directory`, which becomes exportPath(). With
+    // `readBack`, the written file is then read back and compared byte for
+    // byte (ExportScheduleVerified); a difference does not fail the export:
+    // the caller tells the operator.
     SessionResult exportSchedule(const QString &directory, const SlotProgress &progress = {},
-                                 QStringList *verification = nullptr);
+                                 QStringList *verification = nullptr, ReadBackCheck *readBack = nullptr);
 
     // --- Receiving from the player: programs are appended as they arrive; the
     // whole receive is one undo step once endReceive is called.
@@ -161,6 +164,10 @@ public:
     SessionResult deleteColorGroup(int group, const StepProgress &progress = {});
     // Removes every program (properties and file stay).
     SessionResult clearPrograms();
+    // Appends programs planned elsewhere (the switch programs of a holiday
+    // period) as one step named `name`; Full, adding nothing, when they would
+    // not all fit. Selects the last of them, as Paste does.
+    SessionResult addPrograms(const ProgramList &programs, DocumentText name);
     SessionResult setProperties(const TOrvikGroup &properties);
 
     // --- Edits of one program, each one undo step (merged as MergesEdits says).

@@ -27,6 +27,7 @@ const auto kByteTime =
 
 constexpr int kEepromSize = 0x10000;
 constexpr int kShortBlockBytes = 20;
+constexpr int kCorruptedByte = 7; // the first action's parameter: any value decodes
 const QByteArray kWrongClosingAck = QByteArrayLiteral("\x05\x07");
 
 QString systemError(const char *what)
@@ -392,8 +393,13 @@ void PlayerSimulator::run()
             if (block.size() < kBlockSize)
                 return;
             const int n = quint8(block[1]);
+            const bool corrupt = faults.corruptProgram > 0 && n == faults.corruptProgram;
+            if (corrupt)
+                block[kCorruptedByte] = char(~quint8(block[kCorruptedByte]));
             setBlock(n, block);
-            if (!IsFreeSlot(BytesToTrames(block)))
+            if (corrupt)
+                say(QStringLiteral("program %1 stored altered").arg(n));
+            else if (!IsFreeSlot(BytesToTrames(block)))
                 say(QStringLiteral("program %1 stored").arg(n));
             ack();
             break;

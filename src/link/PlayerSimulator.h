@@ -36,6 +36,10 @@ public:
         int shortBlockAt = 0;
         // The line goes dead when exchange n starts (0: never).
         int hangUpAtProgram = 0;
+        // The block of program n is acknowledged but stored with one byte
+        // altered (the first action's parameter, inverted), as a failing
+        // memory would keep it (0: never).
+        int corruptProgram = 0;
     };
 
     // One line per event, for the command-line simulator ("program 3 stored"...).

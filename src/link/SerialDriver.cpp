@@ -7,6 +7,11 @@
 #include <QSerialPortInfo>
 #include <QTimer>
 
+#ifdef Q_OS_LINUX
+#include <linux/serial.h>
+#include <sys/ioctl.h>
+#endif
+
 namespace horalis {
 
 SerialDriver::SerialDriver(QTimer *replyTimer)
@@ -26,8 +31,11 @@ SerialDriver::SerialDriver(QTimer *replyTimer)
 
 SerialDriver::~SerialDriver()
 {
-    if (m_port.isOpen())
+    if (m_port.isOpen()) {
+        if (m_releaseLowLatency)
+            ReleaseLowLatency(int(m_port.handle()));
         m_port.close();
+    }
 }
 
 SerialDriver::TransferScope::TransferScope(SerialDriver &driver)
@@ -77,14 +85,55 @@ LinkResult SerialDriver::OpenPort(const QString &portName)
     // read and write, so there is nothing to refuse here (TimeoutsError).
     if (PurgePort() != LinkResult::Ok)
         return LinkResult::PurgeError;
+    m_lowLatency = RequestLowLatency(int(m_port.handle()), &m_releaseLowLatency);
     release.dismiss();
     return LinkResult::Ok;
+}
+
+bool SerialDriver::RequestLowLatency(int fd, bool *switchedOn)
+{
+    if (switchedOn)
+        *switchedOn = false;
+#ifdef Q_OS_LINUX
+    if (fd < 0)
+        return false;
+    serial_struct serial{};
+    if (::ioctl(fd, TIOCGSERIAL, &serial) != 0)
+        return false;
+    if (serial.flags & ASYNC_LOW_LATENCY)
+        return true;
+    serial.flags |= ASYNC_LOW_LATENCY;
+    if (::ioctl(fd, TIOCSSERIAL, &serial) != 0)
+        return false;
+    if (switchedOn)
+        *switchedOn = true;
+    return true;
+#else
+    Q_UNUSED(fd);
+    return false;
+#endif
+}
+
+void SerialDriver::ReleaseLowLatency(int fd)
+{
+#ifdef Q_OS_LINUX
+    serial_struct serial{};
+    if (fd < 0 || ::ioctl(fd, TIOCGSERIAL, &serial) != 0 || !(serial.flags & ASYNC_LOW_LATENCY))
+        return;
+    serial.flags &= ~ASYNC_LOW_LATENCY;
+    ::ioctl(fd, TIOCSSERIAL, &serial);
+#else
+    Q_UNUSED(fd);
+#endif
 }
 
 LinkResult SerialDriver::ClosePort()
 {
     if (m_waiting || !m_port.isOpen())
         return LinkResult::CloseError;
+    if (m_releaseLowLatency)
+        ReleaseLowLatency(int(m_port.handle()));
+    m_lowLatency = m_releaseLowLatency = false;
     m_port.clearError();
     m_port.close();
     const QSerialPort::SerialPortError error = m_port.error();

@@ -59,10 +59,25 @@ public:
     // ttyUSB0, or a full path such as /dev/pts/4), sets 57600 8N1 without flow
     // control with DTR and RTS off, and purges it. One port at a time; a failure
     // after opening releases the port again.
+    // On Linux the line is also asked for low latency (see RequestLowLatency).
     LinkResult OpenPort(const QString &portName);
     LinkResult ClosePort();
     LinkResult PurgePort();
     bool isOpen() const { return m_port.isOpen(); }
+    // True when the open port took the low-latency request.
+    bool lowLatency() const { return m_lowLatency; }
+
+    // Every program costs two turnarounds, and a USB-serial adapter holds
+    // what it received for up to its latency timer (often 16 ms) before it
+    // passes it on: a 1.3 s transfer then takes over 8 s. Asks the driver of
+    // the line behind `fd` to pass bytes on at once (ASYNC_LOW_LATENCY).
+    // True when the line now has it; false, and nothing changed, when the line
+    // does not offer it (a pseudo-terminal, another system). `switchedOn`
+    // tells whether this call turned it on (it was off before).
+    static bool RequestLowLatency(int fd, bool *switchedOn = nullptr);
+    // Turns it off again; ClosePort does so when OpenPort turned it on, so
+    // the adapter is left as it was found.
+    static void ReleaseLowLatency(int fd);
 
     LinkResult SendCommand(quint8 byte);
     // Writes every frame, then waits for the one acknowledgement of the block.
@@ -115,6 +130,8 @@ private:
     std::unique_ptr<QTimer> m_ownTimer;
     QTimer *m_timer = nullptr;
     bool m_waiting = false;
+    bool m_lowLatency = false;
+    bool m_releaseLowLatency = false;
     int m_transferDepth = 0;
 };
 

@@ -22,6 +22,16 @@ AddReceivedProgram AppendTo(ProgramList &programs)
     };
 }
 
+void SlotTrames(const ProgramList &programs, int n, TOrvikProg &placeholder, TrameList &frames)
+{
+    if (const int position = FindProgByNumber(programs, n)) {
+        ProgToTrames(programs[position - 1], frames, false);
+    } else {
+        placeholder.Number = quint8(n);
+        ProgToTrames(placeholder, frames, true);
+    }
+}
+
 LinkResult TransmitPrograms(SerialDriver &driver, const ProgramList &programs, const Text &projectName,
                             const TransferHooks &hooks)
 {
@@ -34,12 +44,7 @@ LinkResult TransmitPrograms(SerialDriver &driver, const ProgramList &programs, c
     placeholder.DefaultInActiveProg();
     for (int n = 1; n <= kSlotCount; ++n) {
         TrameList frames;
-        if (const int position = FindProgByNumber(programs, n)) {
-            ProgToTrames(programs[position - 1], frames, false);
-        } else {
-            placeholder.Number = quint8(n);
-            ProgToTrames(placeholder, frames, true);
-        }
+        SlotTrames(programs, n, placeholder, frames);
         const LinkResult code = driver.TransmitProg(frames);
         if (code != LinkResult::Ok)
             call(hooks.showResult, code);

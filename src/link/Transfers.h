@@ -39,6 +39,10 @@ using AddReceivedProgram = std::function<bool(const TOrvikProg &program)>;
 // The callback for a plain list.
 AddReceivedProgram AppendTo(ProgramList &programs);
 
+// The frames sent for slot n (1..255): the program of that number (the last
+// one in list order), else `placeholder` numbered n with the free-slot marker.
+void SlotTrames(const ProgramList &programs, int n, TOrvikProg &placeholder, TrameList &frames);
+
 // Sends the 255 slots in number order (the last program of the list wins for
 // a doubled number; a free number goes as an empty slot), then the project
 // name, then the end of transfer. The first failing exchange is shown and

@@ -5,8 +5,14 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace horalis {
 namespace {
@@ -80,6 +86,58 @@ FileResult ExportSchedule(const ProgramList &programs, const QString &exportPath
     if (verification)
         verification->clear();
     return WriteFileAtomically(ScheduleFilePath(exportPath), ScheduleBytes(programs, format, verification, progress));
+}
+
+ReadBackCheck CompareWrittenFile(const QString &path, const QByteArray &written)
+{
+    ReadBackCheck check;
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        check.error = FileErrorText(errno, path, file.error());
+        return check;
+    }
+#ifdef Q_OS_LINUX
+    // Pages still cached from the write would be compared with themselves:
+    // once they are on the medium, drop them so the read goes to the card.
+    // Where the system refuses, the cached copy is still compared.
+    const int fd = file.handle();
+    if (::fsync(fd) == 0)
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+#endif
+    errno = 0;
+    const QByteArray back = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        check.error = FileErrorText(errno, path, file.error());
+        return check;
+    }
+    const qsizetype common = std::min(back.size(), written.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if (back[i] != written[i]) {
+            check.firstDifference = i;
+            return check;
+        }
+    }
+    if (back.size() != written.size())
+        check.firstDifference = common;
+    return check;
+}
+
+FileResult ExportScheduleVerified(const ProgramList &programs, const QString &exportPath, const DateFormat &format,
+                                  ReadBackCheck &check, const SlotProgress &progress, QStringList *verification,
+                                  const BeforeReadBack &beforeReadBack)
+{
+    if (verification)
+        verification->clear();
+    const QString path = ScheduleFilePath(exportPath);
+    const QByteArray bytes = ScheduleBytes(programs, format, verification, progress);
+    FileResult written = WriteFileAtomically(path, bytes);
+    if (!written.ok)
+        return written;
+    if (beforeReadBack)
+        beforeReadBack(path);
+    check = CompareWrittenFile(path, bytes);
+    return written;
 }
 
 FileResult ImportSchedule(QIODevice &device, ProgramList &programs, const SlotProgress &progress)

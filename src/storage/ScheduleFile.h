@@ -30,6 +30,24 @@ QByteArray ScheduleBytes(const ProgramList &programs, const DateFormat &format, 
 FileResult ExportSchedule(const ProgramList &programs, const QString &exportPath, const DateFormat &format,
                           const SlotProgress &progress = {}, QStringList *verification = nullptr);
 
+// What reading an exported file back found. Memory cards fail this way: the
+// write reports success and the card keeps something else.
+struct ReadBackCheck {
+    QString error;                // why the file could not be read back; empty when it was
+    qint64 firstDifference = -1;  // byte offset of the first difference (a length counts); -1: the same
+    bool matches() const { return error.isEmpty() && firstDifference < 0; }
+};
+// Reads `path` back, from the medium rather than the system's cache where the
+// system allows it, and compares it byte for byte with `written`.
+ReadBackCheck CompareWrittenFile(const QString &path, const QByteArray &written);
+// Runs between the write and the read-back (tests alter the file there).
+using BeforeReadBack = std::function<void(const QString &path)>;
+// ExportSchedule, then CompareWrittenFile on the written file into `check`
+// (left as it is when the write failed).
+FileResult ExportScheduleVerified(const ProgramList &programs, const QString &exportPath, const DateFormat &format,
+                                  ReadBackCheck &check, const SlotProgress &progress = {},
+                                  QStringList *verification = nullptr, const BeforeReadBack &beforeReadBack = {});
+
 // Appends a new program (defaults, then the block) for each record that is not
 // a free slot, in record order. Reads the first 6120 bytes; on a short file or
 // an impossible block the programs read so far stay and the result names the

@@ -16,6 +16,7 @@ namespace horalis {
 namespace {
 
 constexpr const char *kTrue = "TRUE";
+constexpr const char *kVerifyAfterTransmitLabel = "Verify after Transmit";
 
 // A path is one line: one holding a line feed (possible on Linux) is not kept.
 QByteArray encodePath(const QString &path)
@@ -121,7 +122,7 @@ FileResult ReadSettings(QIODevice &device, Settings &settings)
     // An empty line would export to the root of the file system: keep the default.
     if (!line.isEmpty())
         settings.ExportPath = decodePath(line);
-    for (quint8 *option : {&settings.IOOption, &settings.EthernetOption}) {
+    for (quint8 *option : {&settings.IOOption, &settings.EthernetOption, &settings.VerifyAfterTransmit}) {
         if (!next())
             return tooLong();
         if (line.isEmpty())
@@ -162,6 +163,8 @@ QByteArray SettingsBytes(const Settings &s)
         s.IOOption == 1 ? "TRUE" : "FALSE",
         "Ethernet Option",
         s.EthernetOption == 1 ? "TRUE" : "FALSE",
+        kVerifyAfterTransmitLabel,
+        s.VerifyAfterTransmit == 1 ? "TRUE" : "FALSE",
     };
     QByteArray out;
     for (const QByteArray &l : lines)

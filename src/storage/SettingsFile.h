@@ -20,6 +20,11 @@ struct Settings {
     QString ExportPath;
     quint8 IOOption = 1;
     quint8 EthernetOption = 1;
+    // Read the player's programs back after a transmit and compare them.
+    // Kept in a pair after the thirteen lines older programs know, so their
+    // readers, which stop there, still read the file; a file without the pair
+    // reads as 1.
+    quint8 VerifyAfterTransmit = 1;
 };
 
 // The executable's path with its extension replaced by ".CFG" (or ".CFG"
@@ -38,7 +43,7 @@ FileResult ReadSettings(const QString &path, Settings &settings);
 // path line keeps the default.
 FileResult ReadSettings(QIODevice &device, Settings &settings);
 FileResult WriteSettings(const QString &path, const Settings &settings);
-// The 13 lines, CR LF. Paths go out in Windows-1252; a path that Windows-1252
+// The 13 lines and the verify pair, CR LF. Paths go out in Windows-1252; a path that Windows-1252
 // cannot hold goes out in UTF-8, which the reader recognises; a path holding a
 // line feed cannot be one line and goes out empty.
 QByteArray SettingsBytes(const Settings &settings);

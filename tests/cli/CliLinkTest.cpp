@@ -20,6 +20,7 @@ namespace {
 struct ToolRun {
     int code = -1;
     QString err;
+    QString out;
 };
 
 ToolRun runTool(const QStringList &args)
@@ -31,7 +32,8 @@ ToolRun runTool(const QStringList &args)
     p.start(QStringLiteral(HORALIS_CLI), args);
     if (!p.waitForFinished(60000))
         return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError()),
+            QString::fromUtf8(p.readAllStandardOutput())};
 }
 
 const DateFormat kDmy{DateFormat::Order::DMY, '/'};
@@ -166,4 +168,81 @@ TEST(CliLink, AReceiveNeverReplacesAFileCreatedDuringTheTransfer)
     EXPECT_EQ(f.readAll(), theirs);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("received.prg")});
+}
+
+namespace {
+
+QString projectOf(const QTemporaryDir &dir, int programs)
+{
+    ProjectData project;
+    project.Project.ProjectName = "Building";
+    for (int n = 1; n <= programs; ++n)
+        project.Programs.append(program(quint8(n), n % 24));
+    const QString path = dir.filePath(QStringLiteral("building.prg"));
+    return WriteProjectFile(path, project, kDmy).ok ? path : QString();
+}
+
+} // namespace
+
+TEST(CliLink, SendToSeveralPortsAtOnceReportsEachPort)
+{
+    QTemporaryDir dir;
+    const QString source = projectOf(dir, 40);
+    ASSERT_FALSE(source.isEmpty());
+    PlayerSimulator players[3];
+    PlayerSimulator::Faults silent;
+    silent.silentFromProgram = 17;
+    players[1].setFaults(silent);
+    QStringList args{QStringLiteral("send")};
+    for (PlayerSimulator &p : players) {
+        ASSERT_TRUE(p.start());
+        args << QStringLiteral("--port") << p.portPath();
+    }
+    args << source;
+
+    const ToolRun run = runTool(args);
+    const QString &out = run.out;
+    const QString &err = run.err;
+    EXPECT_EQ(run.code, 1) << err.toStdString();
+
+    const QStringList rows = out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 4) << out.toStdString();
+    EXPECT_TRUE(rows[0].startsWith(QLatin1String("PORT")));
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(rows[i + 1].startsWith(players[i].portPath())) << rows[i + 1].toStdString();
+        EXPECT_EQ(rows[i + 1].contains(QLatin1String("40 programs transmitted and verified")), i != 1)
+            << rows[i + 1].toStdString();
+    }
+    EXPECT_TRUE(rows[2].contains(QLatin1String("Transmission Error : MP3 player not ready"))) << out.toStdString();
+    // The failure names its port; the two others hold the whole project and were read back.
+    EXPECT_EQ(err.trimmed(), QStringLiteral("horalis: %1: Transmission Error : MP3 player not ready")
+                                 .arg(players[1].portPath()));
+    for (int i : {0, 2}) {
+        EXPECT_EQ(players[i].endTransfers(), 2) << i;
+        EXPECT_EQ(players[i].eeprom(0x6010, 8), QByteArray("Building"));
+    }
+    EXPECT_EQ(players[1].endTransfers(), 0);
+}
+
+TEST(CliLink, SendReadsBackUnlessTold)
+{
+    QTemporaryDir dir;
+    const QString source = projectOf(dir, 20);
+    ASSERT_FALSE(source.isEmpty());
+    PlayerSimulator player;
+    PlayerSimulator::Faults faults;
+    faults.corruptProgram = 13;
+    player.setFaults(faults);
+    ASSERT_TRUE(player.start());
+
+    const ToolRun verified = runTool({QStringLiteral("send"), QStringLiteral("--port"), player.portPath(), source});
+    EXPECT_EQ(verified.code, 1);
+    EXPECT_EQ(verified.err, QStringLiteral("horalis: The player does not hold what was transmitted:\n"
+                                           "horalis: Program 13: differs (action parameters)\n"));
+
+    const ToolRun unverified = runTool(
+        {QStringLiteral("send"), QStringLiteral("--no-verify"), QStringLiteral("--port"), player.portPath(), source});
+    EXPECT_EQ(unverified.code, 0) << unverified.err.toStdString();
+    EXPECT_EQ(player.endTransfers(), 3); // transmit and read-back, then the transmit alone
 }

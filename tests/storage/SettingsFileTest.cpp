@@ -60,13 +60,14 @@ TEST(SettingsFile, FirstStartWritesTheDefaultsAndRoundTrips)
     ASSERT_TRUE(ReadSettings(path, s).ok);
     EXPECT_EQ(test::readAll(path), crlf({kSettingsFileHeader, "Language :", "German", "Com Port selected :", "NONE",
                                          "Last projet used", "", "Last export path", "/opt/horalis/", "I/O Option",
-                                         "TRUE", "Ethernet Option", "TRUE"}));
+                                         "TRUE", "Ethernet Option", "TRUE", "Verify after Transmit", "TRUE"}));
 
     Settings changed;
     changed.language = kSpanish;
     changed.ProjectFileName = QStringLiteral("/data/Démo ü.prg");          // Windows-1252
     changed.ExportPath = QStringLiteral("/media/\u041a\u0430\u0440\u0442\u0430"); // not Windows-1252
     changed.IOOption = 0;
+    changed.VerifyAfterTransmit = 0;
     ASSERT_TRUE(WriteSettings(path, changed).ok);
     EXPECT_TRUE(test::readAll(path).contains("/data/D\xe9mo \xfc.prg\r\n"));
     Settings back = defaults();
@@ -76,6 +77,7 @@ TEST(SettingsFile, FirstStartWritesTheDefaultsAndRoundTrips)
     EXPECT_EQ(back.ExportPath, changed.ExportPath);
     EXPECT_EQ(back.IOOption, 0);
     EXPECT_EQ(back.EthernetOption, 1);
+    EXPECT_EQ(back.VerifyAfterTransmit, 0);
 }
 
 TEST(SettingsFile, ReadingRules)
@@ -87,12 +89,22 @@ TEST(SettingsFile, ReadingRules)
         QString project;
         QString exportPath;
         quint8 io, ethernet;
+        quint8 verify = 1;
     };
     const QByteArray h = kSettingsFileHeader;
     const QString dflt = QStringLiteral("/opt/horalis/");
     const Case cases[] = {
-        {"full file", {h, "L", "French", "C", "COM3", "P", "/p.prg", "E", "/card", "I", "FALSE", "N", "TRUE"},
+        {"thirteen lines: verify stays on", {h, "L", "French", "C", "COM3", "P", "/p.prg", "E", "/card", "I", "FALSE", "N", "TRUE"},
          kFrench, QStringLiteral("/p.prg"), QStringLiteral("/card"), 0, 1},
+        {"verify pair",
+         {h, "L", "French", "C", "COM3", "P", "/p.prg", "E", "/card", "I", "TRUE", "N", "TRUE", "V", "FALSE"},
+         kFrench, QStringLiteral("/p.prg"), QStringLiteral("/card"), 1, 1, 0},
+        {"lower-case verify flag",
+         {h, "L", "French", "C", "COM3", "P", "/p.prg", "E", "/card", "I", "TRUE", "N", "TRUE", "V", "true"},
+         kFrench, QStringLiteral("/p.prg"), QStringLiteral("/card"), 1, 1, 0},
+        {"empty verify label keeps it on",
+         {h, "L", "French", "C", "COM3", "P", "/p.prg", "E", "/card", "I", "TRUE", "N", "TRUE", "", "FALSE"},
+         kFrench, QStringLiteral("/p.prg"), QStringLiteral("/card"), 1, 1, 1},
         {"lower-case language and flag",
          {h, "L", "french", "C", "NONE", "P", "", "E", "/card", "I", "true", "N", "FALSE"},
          kEnglish, {}, QStringLiteral("/card"), 0, 0},
@@ -123,10 +135,11 @@ TEST(SettingsFile, ReadingRules)
         EXPECT_EQ(s.ExportPath, c.exportPath);
         EXPECT_EQ(s.IOOption, c.io);
         EXPECT_EQ(s.EthernetOption, c.ethernet);
+        EXPECT_EQ(s.VerifyAfterTransmit, c.verify);
     }
 }
 
-TEST(SettingsFile, WritesThirteenLinesWhateverItRead)
+TEST(SettingsFile, WritesThirteenLinesAndTheVerifyPairWhateverItRead)
 {
     Settings s;
     s.language = 9; // not a language: written as English
@@ -134,9 +147,10 @@ TEST(SettingsFile, WritesThirteenLinesWhateverItRead)
     s.ProjectFileName = QStringLiteral("/tmp/a\nb.prg"); // cannot be one line
     s.ExportPath = QStringLiteral("/card");
     s.EthernetOption = 0;
+    s.VerifyAfterTransmit = 7; // anything but 1 is off
     EXPECT_EQ(SettingsBytes(s), crlf({kSettingsFileHeader, "Language :", "English", "Com Port selected :", "NONE",
                                       "Last projet used", "", "Last export path", "/card", "I/O Option", "TRUE",
-                                      "Ethernet Option", "FALSE"}));
+                                      "Ethernet Option", "FALSE", "Verify after Transmit", "FALSE"}));
 }
 
 TEST(SettingsFile, FailuresAreReported)

@@ -48,11 +48,12 @@ TEST_F(MainWindowTest, FirstStartWritesTheSettingsAndOpensACleanNewProject)
     EXPECT_EQ(window->CurrentFrame(), -1);
     EXPECT_FALSE(window->IsModified());
     const QList<QByteArray> lines = fileLines(settingsPath());
-    ASSERT_EQ(lines.size(), 13);
+    ASSERT_EQ(lines.size(), 15); // the thirteen, then the verify pair
     EXPECT_EQ(lines[2], LanguageName(DefaultLanguage(UserDefaultLangID())).toLatin1());
     EXPECT_EQ(lines[4], "NONE");
     EXPECT_EQ(lines[6], "");
     EXPECT_EQ(lines[10], "TRUE");
+    EXPECT_EQ(lines[14], "TRUE");
     // Closing a clean project asks nothing.
     window->close();
 }
@@ -505,7 +506,7 @@ TEST_F(MainWindowTest, ClosingAModifiedProjectAsksAndNoSavesNothing)
     prompts.yesNo.push_back(false);
     window->close();
     EXPECT_EQ(prompts.log, QStringList{QStringLiteral("ask: ") + Tr(14, 5)});
-    EXPECT_EQ(fileLines(settingsPath()).size(), 13);
+    EXPECT_EQ(fileLines(settingsPath()).size(), 15);
     // Yes with a cancelled Save as dialog still closes.
     start();
     addPrograms(1);

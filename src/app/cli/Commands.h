@@ -24,16 +24,23 @@ struct Command {
     const char *name;
     const char *summary;  // one line for "horalis --help"
     CommandFunction run;
+    // Draws text (fonts need a QGuiApplication, run offscreen).
+    bool draws = false;
 };
 
 int runExport(const QStringList &args);
 int runImport(const QStringList &args);
 int runShow(const QStringList &args);
+int runAgenda(const QStringList &args); // AgendaCommand.cpp
+int runPrint(const QStringList &args);
 
 // The player-link commands (LinkCommands.cpp).
 int runSend(const QStringList &args);
 int runReceive(const QStringList &args);
 int runPorts(const QStringList &args);
+
+// The schedule checks (CheckCommands.cpp).
+int runCheck(const QStringList &args);
 
 // --- shared by the subcommands ---
 
@@ -67,5 +74,13 @@ void note(const QString &message);
 int usageError(const QString &command, const QString &message);
 // UTF-8 on stdout.
 void print(const QString &text);
+
+// --strict, for the commands that write or transmit a schedule.
+void addStrictOption(QCommandLineParser &parser);
+bool isStrict(const QCommandLineParser &parser);
+// Runs the schedule checks before a schedule leaves the tool: prints each
+// error as a warning on stderr. False (after saying so) when `strict` and
+// there are errors: the caller then stops with kError.
+bool checkBeforeWriting(const ProgramList &programs, bool strict);
 
 } // namespace horalis::cli

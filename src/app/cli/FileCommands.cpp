@@ -3,6 +3,7 @@
 #include "Commands.h"
 
 #include "document/ProjectSession.h"
+#include "link/LinkTexts.h"
 #include "storage/ProjectFile.h"
 #include "storage/ScheduleFile.h"
 #include "text/Cp1252.h"
@@ -154,6 +155,7 @@ int runExport(const QStringList &args)
 {
     QCommandLineParser parser;
     addDateOptions(parser);
+    addStrictOption(parser);
     if (auto done = parse(parser, args,
                           QStringLiteral("Writes DIR/horal.hls, the player's schedule, from a project file, as the "
                                          "editor's export does. A failed export leaves an existing horal.hls whole."),
@@ -174,8 +176,16 @@ int runExport(const QStringList &args)
         note(QStringLiteral("%1: %2").arg(project, DateOrderNote(*otherOrder, kEnglish)));
     if (!QFileInfo(dir).isDir())
         return fail(QStringLiteral("%1: not a directory").arg(dir));
-    if (const SessionResult r = session.exportSchedule(dir); !r.ok())
+    if (!checkBeforeWriting(session.document()->programs(), isStrict(parser)))
+        return kError;
+    ReadBackCheck check;
+    if (const SessionResult r = session.exportSchedule(dir, {}, nullptr, &check); !r.ok())
         return sessionError(ScheduleFilePath(dir), r);
+    // A card can take a write and keep something else.
+    if (!check.error.isEmpty())
+        return fail(Tr(linktext::kExportUnreadable, kEnglish).arg(check.error));
+    if (!check.matches())
+        return fail(Tr(linktext::kExportDiffers, kEnglish).arg(check.firstDifference));
     return kSuccess;
 }
 

@@ -1,6 +1,7 @@
 // horalis send / receive / ports: the player link from the command line.
 
 #include "Commands.h"
+#include "SendPorts.h"
 
 #include "link/SerialDriver.h"
 #include "link/Transfers.h"
@@ -15,6 +16,7 @@ namespace {
 
 const QString kPortOption = QStringLiteral("port");
 const QString kForceOption = QStringLiteral("force");
+const QString kNoVerifyOption = QStringLiteral("no-verify");
 
 void addPortOption(QCommandLineParser &parser)
 {
@@ -78,7 +80,26 @@ std::optional<QString> portOf(const QCommandLineParser &parser, const QString &c
         usageError(command, QStringLiteral("--port is required; 'horalis ports' lists the ports"));
         return std::nullopt;
     }
+    if (parser.values(kPortOption).size() > 1) {
+        usageError(command, QStringLiteral("one --port only"));
+        return std::nullopt;
+    }
     return parser.value(kPortOption);
+}
+
+// Every --port given, each once.
+std::optional<QStringList> portsOf(const QCommandLineParser &parser, const QString &command)
+{
+    QStringList ports = parser.values(kPortOption);
+    if (ports.isEmpty() || ports.contains(QString())) {
+        usageError(command, QStringLiteral("--port is required; 'horalis ports' lists the ports"));
+        return std::nullopt;
+    }
+    if (ports.removeDuplicates() != 0) {
+        usageError(command, QStringLiteral("each --port once"));
+        return std::nullopt;
+    }
+    return ports;
 }
 
 int finish(LinkResult code, const Progress &progress)
@@ -96,31 +117,29 @@ int runSend(const QStringList &args)
 {
     QCommandLineParser parser;
     addPortOption(parser);
+    parser.addOption({kNoVerifyOption, QStringLiteral("Do not read the programs back to compare them.")});
     addDateOptions(parser);
+    addStrictOption(parser);
     if (auto done = parse(parser, args,
                           QStringLiteral("Transmits the project's programs to the player (all 255 slots, then the "
-                                         "project name, then the end of transfer)."),
+                                         "project name, then the end of transfer), then reads them back and "
+                                         "compares them. Several --port options transmit to every port at the "
+                                         "same time."),
                           {QStringLiteral("PROJECT.prg")}))
         return *done;
-    const auto port = portOf(parser, args.value(0));
+    const auto ports = portsOf(parser, args.value(0));
     const auto format = dateFormat(parser);
-    if (!port || !format)
+    if (!ports || !format)
         return kUsageError;
 
     ProjectData project;
     const QString path = parser.positionalArguments().first();
     if (!readProject(parser, *format, path, project))
         return kError;
+    if (!checkBeforeWriting(project.Programs, isStrict(parser)))
+        return kError;
 
-    SerialDriver driver;
-    Progress progress;
-    const TransferHooks hooks = progress.hooks();
-    const LinkResult code = RunOnPort(
-        driver, *port, [&] { return TransmitPrograms(driver, project.Programs, project.Project.ProjectName, hooks); },
-        hooks);
-    if (code == LinkResult::Ok)
-        print(QStringLiteral("%1 program(s) transmitted to %2\n").arg(project.Programs.size()).arg(*port));
-    return finish(code, progress);
+    return SendToPorts(*ports, project, !parser.isSet(kNoVerifyOption));
 }
 
 int runReceive(const QStringList &args)

@@ -4,8 +4,10 @@
 #include "Commands.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <iterator>
+#include <memory>
 
 namespace {
 
@@ -16,9 +18,12 @@ const Command kCommands[] = {
     {"export", "Write DIR/horal.hls from a project file.", runExport},
     {"import", "Write a new project file from a schedule file.", runImport},
     {"show", "Print a .prg or .hls file as a table or as JSON.", runShow},
+    {"check", "Check a .prg or .hls file for mistakes the player would take silently.", runCheck},
     {"send", "Transmit a project file's programs to the player on --port.", runSend},
     {"receive", "Receive the player's programs on --port into a new project file.", runReceive},
     {"ports", "List the usable serial ports.", runPorts},
+    {"agenda", "Print what a project fires day by day: text, JSON or iCalendar.", runAgenda},
+    {"print", "Write the printed schedule of a project file as a PDF.", runPrint, true},
 };
 
 const Command *findCommand(const QString &name)
@@ -47,7 +52,7 @@ QString overview()
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    auto app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("horalis"));
     const QStringList args = QCoreApplication::arguments();
 
@@ -77,6 +82,13 @@ int main(int argc, char *argv[])
     if (!command)
         return usageError(QStringLiteral("horalis"), QStringLiteral("unknown command '%1'").arg(args[i]));
 
+    if (command->draws) {
+        // Fonts need a GUI application; the offscreen platform needs no display.
+        app.reset();
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("horalis"));
+    }
     QStringList commandArgs{QStringLiteral("horalis ") + args[i]};
     commandArgs << global << args.mid(i + 1);
     return command->run(commandArgs);

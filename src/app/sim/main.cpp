@@ -80,8 +80,11 @@ int main(int argc, char *argv[])
                                          QStringLiteral("n"));
     const QCommandLineOption hangUpOption(QStringLiteral("hang-up"),
                                           QStringLiteral("Fault: close the line when exchange n starts."), QStringLiteral("n"));
+    const QCommandLineOption corruptOption(QStringLiteral("corrupt-program"),
+                                           QStringLiteral("Fault: store the block of program n with one byte altered."),
+                                           QStringLiteral("n"));
     parser.addOptions({scheduleOption, saveOption, pacedOption, quietOption, silentOption, singleEndOption, noiseOption,
-                       wrongCloseOption, shortOption, hangUpOption});
+                       wrongCloseOption, shortOption, hangUpOption, corruptOption});
     parser.process(app);
     if (!parser.positionalArguments().isEmpty()) {
         printLine(stderr, QStringLiteral("horalis-player-sim: unexpected argument %1").arg(parser.positionalArguments().first()));
@@ -93,7 +96,8 @@ int main(int argc, char *argv[])
     faults.wrongClosingAck = parser.isSet(wrongCloseOption);
     if (!programNumber(parser, silentOption, faults.silentFromProgram)
         || !programNumber(parser, shortOption, faults.shortBlockAt)
-        || !programNumber(parser, hangUpOption, faults.hangUpAtProgram))
+        || !programNumber(parser, hangUpOption, faults.hangUpAtProgram)
+        || !programNumber(parser, corruptOption, faults.corruptProgram))
         return 2;
     if (parser.isSet(noiseOption)) {
         const QByteArray hex = parser.value(noiseOption).toLatin1().replace(' ', "");

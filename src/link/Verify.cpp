@@ -1,0 +1,140 @@
+#include "link/Verify.h"
+
+#include <algorithm>
+
+namespace horalis {
+namespace {
+
+template <typename Hook, typename... Args>
+void call(const Hook &hook, Args &&...args)
+{
+    if (hook)
+        hook(std::forward<Args>(args)...);
+}
+
+BlockField fieldOf(int position)
+{
+    switch (position) {
+    case 0: return BlockField::Other;
+    case 1: return BlockField::Number;
+    case 2: return BlockField::State;
+    case 3: return BlockField::Mode;
+    default: break;
+    }
+    if (position <= 6)
+        return BlockField::ActionCodes;
+    if (position <= 12)
+        return BlockField::ActionParams;
+    if (position <= 15)
+        return BlockField::Date;
+    if (position <= 17)
+        return BlockField::Time;
+    return BlockField::ActionValues;
+}
+
+bool holdsProgram(const QByteArray &block)
+{
+    return block.size() == kBlockSize && (quint8(block[2]) & kEmptySlotMarker) == 0;
+}
+
+} // namespace
+
+QByteArray SentSchedule(const ProgramList &programs)
+{
+    QByteArray bytes;
+    bytes.reserve(kScheduleBytes);
+    TOrvikProg placeholder;
+    placeholder.DefaultInActiveProg();
+    for (int n = 1; n <= kSlotCount; ++n) {
+        TrameList frames;
+        SlotTrames(programs, n, placeholder, frames);
+        bytes += TramesToBytes(frames);
+    }
+    return bytes;
+}
+
+LinkResult ReadBackSchedule(SerialDriver &driver, QByteArray &blocks, const TransferHooks &hooks)
+{
+    SerialDriver::TransferScope scope(driver);
+    if (!scope)
+        return LinkResult::OpenError;
+
+    blocks.clear();
+    blocks.reserve(kScheduleBytes);
+    call(hooks.start);
+    for (int n = 1; n <= kSlotCount; ++n) {
+        TrameList frames;
+        const LinkResult code = driver.ReceiveProg(quint8(n), frames);
+        if (code != LinkResult::Ok) {
+            call(hooks.showResult, code);
+            call(hooks.advance, n);
+            return code;
+        }
+        blocks += TramesToBytes(frames);
+        call(hooks.advance, n);
+    }
+    call(hooks.finalization);
+    driver.EndTransfer();
+    return LinkResult::Ok;
+}
+
+VerifyReport CompareSchedules(const QByteArray &sent, const QByteArray &read)
+{
+    VerifyReport report;
+    for (int n = 1; n <= kSlotCount; ++n) {
+        const qsizetype at = qsizetype(n - 1) * kBlockSize;
+        const QByteArray out = sent.mid(at, kBlockSize);
+        const QByteArray back = read.mid(at, kBlockSize);
+        const bool sentProgram = holdsProgram(out);
+        const bool readProgram = holdsProgram(back);
+        if (sentProgram)
+            ++report.programsSent;
+        if (!sentProgram && !readProgram)
+            continue;
+        BlockMismatch m{n, BlockMismatch::Kind::Differs, out, back, {}, {}};
+        if (!readProgram) {
+            m.kind = BlockMismatch::Kind::Missing;
+        } else if (!sentProgram) {
+            m.kind = BlockMismatch::Kind::Extra;
+        } else {
+            for (int k = 0; k < kBlockSize; ++k) {
+                if (out[k] == back[k])
+                    continue;
+                m.bytes.push_back(k);
+                const BlockField field = fieldOf(k);
+                if (std::find(m.fields.begin(), m.fields.end(), field) == m.fields.end())
+                    m.fields.push_back(field);
+            }
+            if (m.bytes.empty())
+                continue;
+        }
+        report.mismatches.push_back(std::move(m));
+    }
+    return report;
+}
+
+VerifyReport VerifyTransmission(SerialDriver &driver, const ProgramList &programs, const TransferHooks &hooks)
+{
+    QByteArray read;
+    const LinkResult code = ReadBackSchedule(driver, read, hooks);
+    if (code != LinkResult::Ok) {
+        VerifyReport failed;
+        failed.code = code;
+        return failed;
+    }
+    return CompareSchedules(SentSchedule(programs), read);
+}
+
+LinkResult TransmitAndVerify(SerialDriver &driver, const ProgramList &programs, const Text &projectName, bool verify,
+                             VerifyReport &report, const TransferHooks &transmitHooks,
+                             const TransferHooks &verifyHooks)
+{
+    report = VerifyReport{};
+    const LinkResult code = TransmitPrograms(driver, programs, projectName, transmitHooks);
+    if (code != LinkResult::Ok || !verify)
+        return code;
+    report = VerifyTransmission(driver, programs, verifyHooks);
+    return report.code;
+}
+
+} // namespace horalis
