@@ -53,6 +53,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Horalis Programmer"));
     QApplication::setApplicationVersion(QStringLiteral(HORALIS_VERSION));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.horalis.Programmer"));
 
     // QApplication has taken its own options out; what is left is ours.
     QStringList files;
