@@ -1,7 +1,9 @@
 // What the three programs answer on their command line before doing any work:
 // one version for all, and the editor's own arguments.
 
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -80,4 +82,61 @@ TEST(CommandLine, EditorRefusesWhatItCannotOpenBeforeShowingAWindow)
         EXPECT_TRUE((c.stream == QLatin1String("out") ? r.out : r.err).contains(c.text))
             << label << ": " << r.out.toStdString() << r.err.toStdString();
     }
+}
+
+namespace {
+
+QString manualPage(const char *name)
+{
+    QFile f(QStringLiteral(HORALIS_MAN_DIR "/") + QLatin1String(name) + QStringLiteral(".1.scd"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The long options a --help text lists in its Options section, --help-all aside.
+QStringList helpOptions(const QString &help)
+{
+    QStringList options;
+    const qsizetype start = help.indexOf(QLatin1String("\nOptions:\n"));
+    const qsizetype end = help.indexOf(QLatin1String("\nArguments:"), start);
+    static const QRegularExpression option(QStringLiteral("(?:^|\\n)\\s+(?:-\\w, )?(--[a-z][a-z-]*)"));
+    auto it = option.globalMatch(help.mid(start, end < 0 ? -1 : end - start));
+    while (it.hasNext()) {
+        const QString name = it.next().captured(1);
+        if (name != QLatin1String("--help-all"))
+            options << name;
+    }
+    return options;
+}
+
+} // namespace
+
+// A command or option added to a program and forgotten in its manual page.
+TEST(CommandLine, ManualPagesDescribeEveryCommandAndOption)
+{
+    const QString horalisPage = manualPage("horalis");
+    ASSERT_FALSE(horalisPage.isEmpty());
+    const ProgramRun overview = run(QStringLiteral(HORALIS_CLI), {QStringLiteral("--help")});
+    const qsizetype commandsAt = overview.out.indexOf(QLatin1String("Commands:\n"));
+    ASSERT_GE(commandsAt, 0);
+    static const QRegularExpression commandLine(QStringLiteral("^  ([a-z][a-z-]*) "), QRegularExpression::MultilineOption);
+    QStringList commands;
+    auto it = commandLine.globalMatch(overview.out.mid(commandsAt));
+    while (it.hasNext())
+        commands << it.next().captured(1);
+    ASSERT_GE(commands.size(), 6);
+    for (const QString &command : commands) {
+        EXPECT_TRUE(horalisPage.contains(QLatin1Char('*') + command + QLatin1Char('*'))) << command.toStdString();
+        const ProgramRun help = run(QStringLiteral(HORALIS_CLI), {command, QStringLiteral("--help")});
+        const QStringList options = helpOptions(help.out);
+        EXPECT_FALSE(options.isEmpty()) << command.toStdString();
+        for (const QString &option : options)
+            EXPECT_TRUE(horalisPage.contains(QLatin1Char('*') + option + QLatin1Char('*')))
+                << command.toStdString() << ' ' << option.toStdString();
+    }
+
+    const QString simPage = manualPage("horalis-player-sim");
+    const QStringList simOptions = helpOptions(run(QStringLiteral(HORALIS_SIM), {QStringLiteral("--help")}).out);
+    EXPECT_GE(simOptions.size(), 10);
+    for (const QString &option : simOptions)
+        EXPECT_TRUE(simPage.contains(QLatin1Char('*') + option + QLatin1Char('*'))) << option.toStdString();
 }
