@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstring>
@@ -55,6 +56,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(HORALIS_VERSION));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.horalis.Programmer"));
+    // The installed icon theme's, else the one built in (running from the build folder).
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("org.horalis.Programmer"), QIcon(QStringLiteral(":/about/icon.svg"))));
 
     // QApplication has taken its own options out; what is left is ours.
     QStringList files;
