@@ -14,7 +14,7 @@ PACKAGES = cmake ninja-build g++ clang libclang-rt-14-dev \
            libgtest-dev libgmock-dev libbenchmark-dev \
            scdoc librsvg2-bin dpkg-dev file
 # What checks the package and installs it the way a desktop does (CI).
-PACKAGE_CHECKS = lintian desktop-file-utils appstream shared-mime-info
+PACKAGE_CHECKS = lintian desktop-file-utils appstream shared-mime-info xvfb openbox xdotool
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
 .PHONY: run test build deps package-deps install-missing configure package bench clean
