@@ -2,7 +2,7 @@
 // 255 programs to blocks, 255 blocks back to programs, and a 255-program
 // project compared with its saved copy.
 
-#include "link/Trame.h"
+#include "model/Trame.h"
 #include "model/ProgramList.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // The schedule importer on arbitrary bytes: programs read so far stay, never
 // more than 255, and each imported program encodes to the block it came from.
 
-#include "link/Trame.h"
+#include "model/Trame.h"
 #include "storage/ScheduleFile.h"
 
 #include <QBuffer>

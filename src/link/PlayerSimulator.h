@@ -5,7 +5,7 @@
 // from a thread of its own, and on request misbehaves the way a confused or
 // disconnected player does.
 
-#include "link/Trame.h"
+#include "model/Trame.h"
 
 #include <QByteArray>
 #include <QString>

@@ -8,7 +8,7 @@
 // the reply timer can fire; it never spins on processEvents.
 
 #include "link/LinkResult.h"
-#include "link/Trame.h"
+#include "model/Trame.h"
 
 #include <QSerialPort>
 #include <QString>

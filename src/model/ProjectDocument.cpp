@@ -55,6 +55,26 @@ void ProjectDocument::clearPrograms()
     emit resetDone();
 }
 
+void ProjectDocument::insertProgram(int row, const TOrvikProg &program)
+{
+    emit programAboutToBeInserted(row);
+    m_programs.insert(row, program);
+    emit programInserted(row);
+}
+
+void ProjectDocument::setProgram(int row, const TOrvikProg &program)
+{
+    m_programs[row] = program;
+    emit programChanged(row);
+}
+
+void ProjectDocument::replacePrograms(const ProgramList &programs)
+{
+    emit aboutToReset();
+    m_programs = programs;
+    emit resetDone();
+}
+
 void ProjectDocument::replaceAll(const ProjectData &data)
 {
     emit aboutToReset();

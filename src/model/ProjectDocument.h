@@ -33,6 +33,12 @@ public:
     // Exchanges the programs at `row` and `row + 1`.
     void swapWithNext(int row);
     void clearPrograms();
+    // Puts `program` at `row` (0..count), moving the rows from there down by one.
+    void insertProgram(int row, const TOrvikProg &program);
+    // Replaces the program at `row` whole.
+    void setProgram(int row, const TOrvikProg &program);
+    // Replaces every program at once, properties untouched (one reset for the views).
+    void replacePrograms(const ProgramList &programs);
     // Replaces properties and programs at once (a file read, an import).
     void replaceAll(const ProjectData &data);
 

@@ -1,6 +1,6 @@
 #include "storage/ScheduleFile.h"
 
-#include "link/Trame.h"
+#include "model/Trame.h"
 #include "storage/FileIo.h"
 
 #include <QFile>

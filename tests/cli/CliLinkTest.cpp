@@ -1,7 +1,7 @@
 // horalis send and receive against the simulated player on a pseudo-terminal.
 
 #include "link/PlayerSimulator.h"
-#include "link/Trame.h"
+#include "model/Trame.h"
 #include "storage/ProjectFile.h"
 
 #include <QProcess>

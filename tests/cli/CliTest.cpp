@@ -1,6 +1,6 @@
 // The `horalis` tool, run as a user's script runs it.
 
-#include "link/Trame.h"
+#include "model/Trame.h"
 #include "storage/ProjectFile.h"
 #include "storage/ScheduleFile.h"
 #include "text/ProgramText.h"

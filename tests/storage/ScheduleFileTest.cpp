@@ -1,7 +1,7 @@
 // The player's schedule file "horal.hls".
 
 #include "StorageTestUtil.h"
-#include "link/Trame.h"
+#include "model/Trame.h"
 #include "storage/ScheduleFile.h"
 
 #include <QBuffer>

@@ -6,7 +6,7 @@
 
 #include "link/PlayerSimulator.h"
 #include "link/SerialDriver.h"
-#include "link/Trame.h"
+#include "model/Trame.h"
 #include "model/DateTime.h"
 #include "storage/ScheduleFile.h"
 #include "ui/dialogs/TOKBottomDlg.h"

@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 
+#include "document/ProjectSession.h"
 #include "storage/ProjectFile.h"
 #include "storage/ScheduleFile.h"
 #include "text/Cp1252.h"
@@ -21,6 +22,12 @@ namespace {
 int fileError(const QString &path, const FileResult &result)
 {
     return fail(QStringLiteral("%1: %2").arg(path, result.describe()));
+}
+
+// The same for the editor's operations, whose message is the file's.
+int sessionError(const QString &path, const SessionResult &result)
+{
+    return fail(QStringLiteral("%1: %2").arg(path, result.message));
 }
 
 // Titles and commentary are the user's bytes; control characters would upset
@@ -162,13 +169,14 @@ int runExport(const QStringList &args)
     const QString project = parser.positionalArguments()[0];
     const QString dir = parser.positionalArguments()[1];
 
-    ProjectData data;
-    if (const FileResult r = ReadProjectFile(project, data, *format); !r.ok)
-        return fileError(project, r);
+    ProjectSession session;
+    session.setDateFormat(*format);
+    if (const SessionResult r = session.open(project); !r.ok())
+        return sessionError(project, r);
     if (!QFileInfo(dir).isDir())
         return fail(QStringLiteral("%1: not a directory").arg(dir));
-    if (const FileResult r = ExportSchedule(data.Programs, dir, *format); !r.ok)
-        return fileError(ScheduleFilePath(dir), r);
+    if (const SessionResult r = session.exportSchedule(dir); !r.ok())
+        return sessionError(ScheduleFilePath(dir), r);
     return kSuccess;
 }
 
@@ -193,11 +201,12 @@ int runImport(const QStringList &args)
     if (QFileInfo::exists(project) && !parser.isSet(force))
         return fail(QStringLiteral("%1: exists already (--force replaces it)").arg(project));
 
-    ProjectData data;
-    if (const FileResult r = ImportSchedule(schedule, data.Programs); !r.ok)
-        return fileError(schedule, r);
-    if (const FileResult r = WriteProjectFile(project, data, *format); !r.ok)
-        return fileError(project, r);
+    ProjectSession session;
+    session.setDateFormat(*format);
+    if (const SessionResult r = session.importSchedule(schedule); !r.ok())
+        return sessionError(schedule, r);
+    if (const SessionResult r = session.saveAs(project); !r.ok())
+        return sessionError(project, r);
     return kSuccess;
 }
 

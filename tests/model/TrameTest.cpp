@@ -1,4 +1,4 @@
-#include "link/Trame.h"
+#include "model/Trame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,478 @@
+#include "document/ProjectSession.h"
+
+#include "document/UndoCommands.h"
+#include "model/Palette.h"
+
+#include <QFileInfo>
+#include <QUndoStack>
+
+#include <numeric>
+#include <utility>
+
+namespace horalis {
+namespace {
+
+// Exact sameness: an edit that changes only the seconds of a time is still an edit.
+bool same(const TOrvikProg &a, const TOrvikProg &b) { return a == b && a.Time == b.Time && a.Date == b.Date; }
+
+// Rows of the original message tables that results carry.
+QString tooManyPrograms(Language language) { return T(13, 0, language); }
+QString exportDone(Language language) { return T(14, 10, language); }
+QString importDone(Language language) { return T(14, 14, language); }
+
+SessionResult result(SessionResult::Status status, int select, const QString &message = {})
+{
+    return SessionResult{status, message, select};
+}
+
+} // namespace
+
+bool MergesEdits(ProgramField field)
+{
+    switch (field) {
+    case ProgramField::Time:
+    case ProgramField::Minute:
+    case ProgramField::Date:
+    case ProgramField::Title:
+    case ProgramField::Commentary: return true;
+    default: return false;
+    }
+}
+
+ProjectSession::ProjectSession(QObject *parent)
+    : QObject(parent)
+    , m_document(new ProjectDocument(this))
+    , m_stack(new QUndoStack(this))
+{
+    m_stack->setUndoLimit(kUndoLimit);
+    m_document->takeSavedCopy();
+}
+
+ProjectSession::~ProjectSession()
+{
+    // The steps refer to the session: they go before it does.
+    m_stack->blockSignals(true);
+    m_stack->clear();
+}
+
+void ProjectSession::setFileName(const QString &fileName)
+{
+    if (fileName == m_fileName)
+        return;
+    m_fileName = fileName;
+    emit fileNameChanged(m_fileName);
+}
+
+void ProjectSession::setLanguage(Language language)
+{
+    m_language = language;
+    for (int i = 0; i < m_stack->count(); ++i)
+        if (auto *step = dynamic_cast<DocumentCommand *>(const_cast<QUndoCommand *>(m_stack->command(i))))
+            step->retranslate(language);
+}
+
+void ProjectSession::setCurrent(int row)
+{
+    if (!validRow(row))
+        row = -1;
+    if (row == m_current)
+        return;
+    m_current = row;
+    emit currentChanged(row);
+}
+
+bool ProjectSession::copyProgram(int row)
+{
+    if (!validRow(row))
+        return false;
+    TOrvikProg copy;
+    copy.Assign(m_document->program(row), false);
+    m_clipboard = {copy};
+    emit clipboardChanged();
+    return true;
+}
+
+void ProjectSession::updateModified()
+{
+    const bool modified = m_document->isModified();
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    emit modifiedChanged(modified);
+}
+
+void ProjectSession::takeSavePoint()
+{
+    m_document->takeSavedCopy();
+    m_stack->setClean();
+    updateModified();
+}
+
+// ---------------------------------------------------------------------------
+// Project lifecycle
+
+SessionResult ProjectSession::clearProject(const StepProgress &progress)
+{
+    m_stack->clear();
+    setCurrent(-1);
+    const int total = m_document->count();
+    while (m_document->count() > 0) {
+        m_document->removeProgram(m_document->count() - 1);
+        if (progress)
+            progress(m_document->count(), total);
+    }
+    m_document->setProject(TOrvikGroup::NewProject());
+    setFileName(QString());
+    takeSavePoint();
+    return result(SessionResult::Status::Done, -1);
+}
+
+SessionResult ProjectSession::newProject(const TOrvikGroup &properties)
+{
+    clearProject();
+    m_document->setProject(properties);
+    takeSavePoint();
+    return result(SessionResult::Status::Done, -1);
+}
+
+SessionResult ProjectSession::open(const QString &path, const ReadProgress &progress)
+{
+    clearProject();
+    ProjectData data;
+    const FileResult read = ReadProjectFile(path, data, m_dateFormat, progress);
+    // The programs read before a failure stay.
+    m_document->replaceAll(data);
+    setCurrent(m_document->count() > 0 ? 0 : -1);
+    if (!read.ok) {
+        updateModified();
+        return result(SessionResult::Status::Failed, m_current, read.describe());
+    }
+    setFileName(path);
+    takeSavePoint();
+    return result(SessionResult::Status::Done, m_current);
+}
+
+SessionResult ProjectSession::save()
+{
+    if (m_fileName.isEmpty() || !QFileInfo::exists(m_fileName))
+        return result(SessionResult::Status::NeedsFileName, m_current);
+    return saveAs(m_fileName);
+}
+
+SessionResult ProjectSession::saveAs(const QString &path)
+{
+    setFileName(path);
+    const FileResult written =
+        WriteProjectFile(path, ProjectData{m_document->project(), m_document->programs()}, m_dateFormat);
+    if (!written.ok)
+        return result(SessionResult::Status::Failed, m_current, written.describe());
+    takeSavePoint();
+    return result(SessionResult::Status::Done, m_current);
+}
+
+SessionResult ProjectSession::importSchedule(const QString &path, const SlotProgress &progress)
+{
+    clearProject();
+    ProgramList programs;
+    const FileResult read = ImportSchedule(path, programs, progress);
+    m_document->replacePrograms(programs);
+    setCurrent(m_document->count() > 0 ? 0 : -1);
+    updateModified();
+    if (!read.ok)
+        return result(SessionResult::Status::Failed, m_current, read.describe());
+    return result(SessionResult::Status::Done, m_current, importDone(m_language));
+}
+
+SessionResult ProjectSession::exportSchedule(const QString &directory, const SlotProgress &progress,
+                                             QStringList *verification)
+{
+    m_exportPath = directory;
+    const FileResult written = ExportSchedule(m_document->programs(), directory, m_dateFormat, progress, verification);
+    if (!written.ok)
+        return result(SessionResult::Status::Failed, m_current, written.describe());
+    return result(SessionResult::Status::Done, m_current, exportDone(m_language));
+}
+
+// ---------------------------------------------------------------------------
+// Receiving
+
+void ProjectSession::beginReceive()
+{
+    m_receiveStart = m_document->count();
+    m_receiveCurrent = m_current;
+}
+
+bool ProjectSession::receiveProgram(const TOrvikProg &program)
+{
+    if (m_document->isFull())
+        return false;
+    if (m_receiveStart < 0)
+        beginReceive();
+    const int row = m_document->count();
+    m_document->insertProgram(row, program);
+    setCurrent(row);
+    updateModified();
+    return true;
+}
+
+SessionResult ProjectSession::endReceive()
+{
+    const int start = std::exchange(m_receiveStart, -1);
+    if (start < 0 || start >= m_document->count())
+        return result(SessionResult::Status::Nothing, m_current);
+    const ProgramList received = m_document->programs().mid(start);
+    auto *step = new InsertProgramsCommand(this, start, received, DocumentText::ReceivePrograms, m_receiveCurrent, true);
+    step->retranslate(m_language);
+    m_stack->push(step);
+    return result(SessionResult::Status::Done, m_current);
+}
+
+SessionResult ProjectSession::receive(const ProgramList &programs)
+{
+    beginReceive();
+    bool refused = false;
+    for (const TOrvikProg &p : programs)
+        if (!receiveProgram(p)) {
+            refused = true;
+            break;
+        }
+    SessionResult done = endReceive();
+    if (refused)
+        return result(SessionResult::Status::Full, m_current, tooManyPrograms(m_language));
+    return done;
+}
+
+// ---------------------------------------------------------------------------
+// List commands
+
+SessionResult ProjectSession::appendPrograms(const ProgramList &programs, DocumentText name)
+{
+    auto *step = new InsertProgramsCommand(this, m_document->count(), programs, name, m_current, false);
+    step->retranslate(m_language);
+    m_stack->push(step);
+    return result(SessionResult::Status::Done, m_current);
+}
+
+SessionResult ProjectSession::newProgram()
+{
+    if (m_document->isFull())
+        return result(SessionResult::Status::Full, m_current, tooManyPrograms(m_language));
+    TOrvikProg program;
+    program.Number = m_document->lowestFreeNumber();
+    return appendPrograms({program}, DocumentText::NewProgram);
+}
+
+SessionResult ProjectSession::removeRows(const QList<int> &rows, DocumentText name, int nameArgument, int select,
+                                         const StepProgress &progress)
+{
+    ProgramList programs;
+    programs.reserve(rows.size());
+    for (int row : rows)
+        programs.append(m_document->program(row));
+    const int before = m_current;
+    // Removed here, from the last row up, so that a long removal shows its progress.
+    const int total = int(rows.size());
+    for (int i = total - 1; i >= 0; --i) {
+        m_document->removeProgram(rows[i]);
+        if (progress)
+            progress(total - i, total);
+    }
+    auto *step = new RemoveProgramsCommand(this, rows, programs, name, nameArgument, before, select, true);
+    step->retranslate(m_language);
+    m_stack->push(step);
+    return result(SessionResult::Status::Done, m_current);
+}
+
+SessionResult ProjectSession::deleteProgram(int row)
+{
+    if (!validRow(row))
+        return result(SessionResult::Status::Nothing, m_current);
+    const int count = m_document->count();
+    const int select = count == 1 ? -1 : (row == count - 1 ? row - 1 : row);
+    return removeRows({row}, DocumentText::DeleteProgram, m_document->program(row).Number, select, {});
+}
+
+SessionResult ProjectSession::cutProgram(int row)
+{
+    if (!copyProgram(row))
+        return result(SessionResult::Status::Nothing, m_current);
+    const int count = m_document->count();
+    const int select = count == 1 ? -1 : (row == count - 1 ? row - 1 : row);
+    return removeRows({row}, DocumentText::CutProgram, m_document->program(row).Number, select, {});
+}
+
+SessionResult ProjectSession::paste()
+{
+    ProgramList all = m_document->programs();
+    ProgramList pasted;
+    for (const TOrvikProg &copied : std::as_const(m_clipboard)) {
+        if (all.size() >= kMaxPrograms)
+            continue;
+        TOrvikProg program;
+        program.Number = LowestFreeNumber(all);
+        program.Assign(copied, false);
+        all.append(program);
+        pasted.append(program);
+    }
+    if (pasted.isEmpty())
+        return result(SessionResult::Status::Nothing, m_current);
+    return appendPrograms(pasted, DocumentText::Paste);
+}
+
+SessionResult ProjectSession::moveUp(int row)
+{
+    if (!validRow(row) || row == 0)
+        return result(SessionResult::Status::Nothing, m_current);
+    auto *step = new SwapProgramsCommand(this, row - 1, DocumentText::MoveProgramUp, m_document->program(row).Number,
+                                         m_current, row - 1);
+    step->retranslate(m_language);
+    m_stack->push(step);
+    return result(SessionResult::Status::Done, m_current);
+}
+
+SessionResult ProjectSession::moveDown(int row)
+{
+    if (!validRow(row) || row == m_document->count() - 1)
+        return result(SessionResult::Status::Nothing, m_current);
+    auto *step = new SwapProgramsCommand(this, row, DocumentText::MoveProgramDown, m_document->program(row).Number,
+                                         m_current, row + 1);
+    step->retranslate(m_language);
+    m_stack->push(step);
+    return result(SessionResult::Status::Done, m_current);
+}
+
+SessionResult ProjectSession::deleteColorGroup(int group, const StepProgress &progress)
+{
+    if (group < 1 || group > kColorGroupCount)
+        return result(SessionResult::Status::Nothing, m_current);
+    const quint32 color = PaletteColor(group);
+    QList<int> rows;
+    for (int row = 0; row < m_document->count(); ++row)
+        if (m_document->program(row).Color == color)
+            rows.append(row);
+    if (rows.isEmpty()) {
+        // Nothing goes, and the first program becomes current all the same.
+        setCurrent(m_document->count() > 0 ? 0 : -1);
+        return result(SessionResult::Status::Nothing, m_current);
+    }
+    const int select = m_document->count() > rows.size() ? 0 : -1;
+    return removeRows(rows, DocumentText::DeleteColorGroup, group, select, progress);
+}
+
+SessionResult ProjectSession::clearPrograms()
+{
+    if (m_document->count() == 0)
+        return result(SessionResult::Status::Nothing, m_current);
+    QList<int> rows(m_document->count());
+    std::iota(rows.begin(), rows.end(), 0);
+    return removeRows(rows, DocumentText::ClearPrograms, 0, -1, {});
+}
+
+SessionResult ProjectSession::setProperties(const TOrvikGroup &properties)
+{
+    if (properties == m_document->project())
+        return result(SessionResult::Status::Nothing, m_current);
+    auto *step = new PropertiesCommand(this, m_document->project(), properties);
+    step->retranslate(m_language);
+    m_stack->push(step);
+    return result(SessionResult::Status::Done, m_current);
+}
+
+// ---------------------------------------------------------------------------
+// Edits of one program
+
+SessionResult ProjectSession::setProgram(int row, ProgramField field, const TOrvikProg &after)
+{
+    const TOrvikProg &before = m_document->program(row);
+    if (same(before, after))
+        return result(SessionResult::Status::Nothing, m_current);
+    auto *step = new EditProgramCommand(this, row, field, before, after);
+    step->retranslate(m_language);
+    m_stack->push(step);
+    return result(SessionResult::Status::Done, m_current);
+}
+
+SessionResult ProjectSession::editProgram(int row, ProgramField field, const std::function<void(TOrvikProg &)> &edit)
+{
+    if (!validRow(row))
+        return result(SessionResult::Status::Nothing, m_current);
+    TOrvikProg after = m_document->program(row);
+    try {
+        edit(after);
+    } catch (...) {
+        setProgram(row, field, after);
+        throw;
+    }
+    return setProgram(row, field, after);
+}
+
+SessionResult ProjectSession::setNumber(int row, quint8 number)
+{
+    // Numbers stay unique: a number another program holds is refused.
+    const int holder = m_document->findProgByNumber(number);
+    if (number < 1 || (holder != 0 && holder - 1 != row))
+        return result(SessionResult::Status::Nothing, m_current);
+    return editProgram(row, ProgramField::Number, [number](TOrvikProg &p) { p.Number = number; });
+}
+
+SessionResult ProjectSession::setColorGroup(int row, int group)
+{
+    if (group < 1 || group > kColorGroupCount)
+        return result(SessionResult::Status::Nothing, m_current);
+    const quint32 color = PaletteColor(group);
+    return editProgram(row, ProgramField::Color, [color](TOrvikProg &p) { p.Color = color; });
+}
+
+SessionResult ProjectSession::setTitle(int row, const Text &title)
+{
+    return editProgram(row, ProgramField::Title, [&title](TOrvikProg &p) { p.Title = title; });
+}
+
+SessionResult ProjectSession::setCommentary(int row, const TextLines &lines)
+{
+    return editProgram(row, ProgramField::Commentary, [&lines](TOrvikProg &p) { p.Commentary = lines; });
+}
+
+SessionResult ProjectSession::chooseAction(int row, int slot, ActionCode code, quint8 param)
+{
+    if (slot < 1 || slot > kActionSlots)
+        return result(SessionResult::Status::Nothing, m_current);
+    return editProgram(row, ProgramField::Actions,
+                       [slot, code, param](TOrvikProg &p) { StoreActionChoice(p, slot, code, param); });
+}
+
+SessionResult ProjectSession::removeActionsFrom(int row, int slot)
+{
+    if (slot < 1 || slot > kActionSlots)
+        return result(SessionResult::Status::Nothing, m_current);
+    return editProgram(row, ProgramField::Actions, [slot](TOrvikProg &p) { RemoveActionsFrom(p, slot); });
+}
+
+SessionResult ProjectSession::setActionValue(int row, int slot, quint8 value)
+{
+    if (slot < 1 || slot > kActionSlots)
+        return result(SessionResult::Status::Nothing, m_current);
+    return editProgram(row, ProgramField::ActionValue,
+                       [slot, value](TOrvikProg &p) { p.ActionValue[std::size_t(slot - 1)] = value; });
+}
+
+SessionResult ProjectSession::normalizeActions(int row)
+{
+    return editProgram(row, ProgramField::RepairActions, [](TOrvikProg &p) { NormalizeActions(p); });
+}
+
+// ---------------------------------------------------------------------------
+
+QString ProjectSession::undoCaption() const
+{
+    return m_stack->canUndo() ? Tr(DocumentText::Undo, m_language).arg(m_stack->undoText())
+                              : Tr(DocumentText::UndoNothing, m_language);
+}
+
+QString ProjectSession::redoCaption() const
+{
+    return m_stack->canRedo() ? Tr(DocumentText::Redo, m_language).arg(m_stack->redoText())
+                              : Tr(DocumentText::RedoNothing, m_language);
+}
+
+} // namespace horalis
