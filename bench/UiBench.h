@@ -19,8 +19,8 @@ public:
     bool askYesNo(QWidget *, const QString &) override { return false; }
     void warn(QWidget *, const QString &) override {}
     void error(QWidget *, const QString &text) override { qFatal("unexpected error: %s", qPrintable(text)); }
-    QString openFile(QWidget *, const QString &) override { return file; }
-    QString saveFile(QWidget *, const QString &, const QString &) override { return {}; }
+    QString openFile(QWidget *, const QString &, const QString &) override { return file; }
+    QString saveFile(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     QString chooseDirectory(QWidget *, const QString &) override { return {}; }
     QAction *execMenu(QMenu *, const QPoint &) override { return nullptr; }
     int execDialog(QDialog *) override { return 0; }

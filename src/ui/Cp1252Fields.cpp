@@ -1,12 +1,35 @@
 #include "ui/Cp1252Fields.h"
 
 #include "text/Cp1252.h"
+#include "ui/EditorTexts.h"
+#include "ui/UiLanguage.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QToolTip>
 
 namespace horalis {
+
+namespace {
+
+bool storable(const QString &text)
+{
+    for (QChar c : text)
+        if (c != QLatin1Char('\n') && c != QLatin1Char('\r') && c != QChar::ParagraphSeparator
+            && c != QChar::LineSeparator && !cp1252::canEncode(c))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void RefuseUnstorable(QWidget *field, const QRect &at)
+{
+    QApplication::beep();
+    QToolTip::showText(field->mapToGlobal(at.bottomLeft()), Tr(editor_text::kCannotBeStored), field);
+}
 
 QValidator::State Cp1252Validator::validate(QString &input, int &) const
 {
@@ -17,6 +40,29 @@ Cp1252Edit::Cp1252Edit(QWidget *parent)
     : QLineEdit(parent)
 {
     setValidator(new Cp1252Validator(this));
+}
+
+void Cp1252Edit::keyPressEvent(QKeyEvent *event)
+{
+    // The validator alone would refuse in silence.
+    const bool pasting = event->matches(QKeySequence::Paste);
+    const QString incoming = pasting ? QGuiApplication::clipboard()->text() : event->text();
+    if (!storable(incoming)) {
+        RefuseUnstorable(this, cursorRect());
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void Cp1252Edit::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!storable(event->commitString())) {
+        RefuseUnstorable(this, cursorRect());
+        event->accept();
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
 }
 
 void Cp1252Edit::setBytes(const Text &bytes)
@@ -97,6 +143,11 @@ void Cp1252Memo::keyPressEvent(QKeyEvent *event)
         const QString wanted = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
             ? QStringLiteral("\n")
             : typed;
+        if (!storable(wanted)) {
+            RefuseUnstorable(this, cursorRect());
+            event->accept();
+            return;
+        }
         if (admissible(wanted) != wanted) {
             QApplication::beep();
             event->accept();
@@ -110,6 +161,8 @@ void Cp1252Memo::inputMethodEvent(QInputMethodEvent *event)
 {
     const QString commit = event->commitString();
     if (!commit.isEmpty()) {
+        if (!storable(commit))
+            RefuseUnstorable(this, cursorRect());
         const QString kept = admissible(commit);
         if (kept != commit) {
             QInputMethodEvent filtered(event->preeditString(), event->attributes());
@@ -125,6 +178,8 @@ void Cp1252Memo::insertFromMimeData(const QMimeData *source)
 {
     if (!source || !source->hasText())
         return;
+    if (!storable(source->text()))
+        RefuseUnstorable(this, cursorRect());
     const QString kept = admissible(source->text());
     if (!kept.isEmpty())
         insertPlainText(kept);

@@ -14,6 +14,10 @@
 
 namespace horalis {
 
+// A short beep and a tooltip at `at` (in the field's coordinates) saying that
+// what was typed or pasted cannot be stored.
+void RefuseUnstorable(QWidget *field, const QRect &at);
+
 // Accepts only text that Windows-1252 can hold.
 class Cp1252Validator : public QValidator {
 public:
@@ -28,6 +32,10 @@ public:
     void setBytes(const Text &bytes);
     // The text as bytes; the bytes given to setBytes when the text is unchanged.
     Text bytes() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
     Text m_original;

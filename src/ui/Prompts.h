@@ -19,13 +19,16 @@ public:
 
     // Question box: title "Confirmation", buttons "&Oui" / "&Non". True for Yes.
     virtual bool askYesNo(QWidget *parent, const QString &text) = 0;
+    // The same question where going on is the risky answer: Enter answers No.
+    virtual bool askYesNoDefaultNo(QWidget *parent, const QString &text) { return askYesNo(parent, text); }
     // Warning box: title "Avertissement", one button "OK".
     virtual void warn(QWidget *parent, const QString &text) = 0;
     // The runtime's error box for file and conversion errors.
     virtual void error(QWidget *parent, const QString &text) = 0;
-    // File dialogs; an empty result means the user cancelled.
-    virtual QString openFile(QWidget *parent, const QString &filter) = 0;
-    virtual QString saveFile(QWidget *parent, const QString &filter, const QString &defaultSuffix) = 0;
+    // File dialogs, opened in `directory`; an empty result means the user cancelled.
+    virtual QString openFile(QWidget *parent, const QString &filter, const QString &directory) = 0;
+    virtual QString saveFile(QWidget *parent, const QString &filter, const QString &defaultSuffix,
+                             const QString &directory) = 0;
     // The export directory dialog, opened at `start`; empty when cancelled.
     virtual QString chooseDirectory(QWidget *parent, const QString &start) = 0;
     // Pops `menu` up at `globalPos` and returns the chosen action, or nullptr.

@@ -1,5 +1,6 @@
 #include "ui/QtPrompts.h"
 
+#include "ui/dialogs/DialogButtons.h"
 #include "ui/dialogs/TOKBottomDlg2.h"
 
 #include <QApplication>
@@ -22,7 +23,7 @@ const QString kOk = QStringLiteral("OK");
 
 void showOkBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
 {
-    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent, kFixedDialogFlags);
     QPushButton *ok = box.addButton(kOk, QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -35,16 +36,24 @@ QtPrompts::QtPrompts() = default;
 
 QtPrompts::~QtPrompts() { delete m_directoryDialog; }
 
-bool QtPrompts::askYesNo(QWidget *parent, const QString &text)
+namespace {
+
+bool askQuestion(QWidget *parent, const QString &text, bool defaultYes)
 {
-    QMessageBox box(QMessageBox::Question, kQuestionTitle, text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, kQuestionTitle, text, QMessageBox::NoButton, parent, kFixedDialogFlags);
     QPushButton *yes = box.addButton(kYes, QMessageBox::YesRole);
     QPushButton *no = box.addButton(kNo, QMessageBox::NoRole);
-    box.setDefaultButton(yes);
+    box.setDefaultButton(defaultYes ? yes : no);
     box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes;
 }
+
+} // namespace
+
+bool QtPrompts::askYesNo(QWidget *parent, const QString &text) { return askQuestion(parent, text, true); }
+
+bool QtPrompts::askYesNoDefaultNo(QWidget *parent, const QString &text) { return askQuestion(parent, text, false); }
 
 void QtPrompts::warn(QWidget *parent, const QString &text)
 {
@@ -57,14 +66,15 @@ void QtPrompts::error(QWidget *parent, const QString &text)
     showOkBox(parent, QMessageBox::Critical, QApplication::applicationName(), text);
 }
 
-QString QtPrompts::openFile(QWidget *parent, const QString &filter)
+QString QtPrompts::openFile(QWidget *parent, const QString &filter, const QString &directory)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+    return QFileDialog::getOpenFileName(parent, QString(), directory, filter);
 }
 
-QString QtPrompts::saveFile(QWidget *parent, const QString &filter, const QString &defaultSuffix)
+QString QtPrompts::saveFile(QWidget *parent, const QString &filter, const QString &defaultSuffix,
+                            const QString &directory)
 {
-    QFileDialog dialog(parent, QString(), QString(), filter);
+    QFileDialog dialog(parent, QString(), directory, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix);

@@ -14,10 +14,12 @@ public:
     ~QtPrompts() override;
 
     bool askYesNo(QWidget *parent, const QString &text) override;
+    bool askYesNoDefaultNo(QWidget *parent, const QString &text) override;
     void warn(QWidget *parent, const QString &text) override;
     void error(QWidget *parent, const QString &text) override;
-    QString openFile(QWidget *parent, const QString &filter) override;
-    QString saveFile(QWidget *parent, const QString &filter, const QString &defaultSuffix) override;
+    QString openFile(QWidget *parent, const QString &filter, const QString &directory) override;
+    QString saveFile(QWidget *parent, const QString &filter, const QString &defaultSuffix,
+                     const QString &directory) override;
     QString chooseDirectory(QWidget *parent, const QString &start) override;
     QAction *execMenu(QMenu *menu, const QPoint &globalPos) override;
     int execDialog(QDialog *dialog) override;

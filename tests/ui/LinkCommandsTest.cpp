@@ -15,6 +15,7 @@
 
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <string>
@@ -127,6 +128,8 @@ TEST_F(LinkCommandsTest, TransmitSendsTheProjectAsTheScheduleFileHoldsIt)
     EXPECT_EQ(progressCaption(), caption255(255));
     EXPECT_FALSE(window->progressDialog()->isVisible());
     EXPECT_EQ(doc().programs(), programs);
+    // ...but a passing note in the status bar.
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("2 programs transmitted"));
 }
 
 TEST_F(LinkCommandsTest, ReceiveAppendsThePlayersProgramsInNumberOrderAndSelectsTheLast)
@@ -162,6 +165,7 @@ TEST_F(LinkCommandsTest, ReceiveAppendsThePlayersProgramsInNumberOrderAndSelects
     EXPECT_TRUE(window->IsModified());
     EXPECT_EQ(player.endTransfers(), 1);
     EXPECT_TRUE(action("New1")->isEnabled());
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("3 programs received"));
 }
 
 TEST_F(LinkCommandsTest, APlayerFaultShowsItsMessageAndKeepsWhatWasDone)
@@ -209,6 +213,8 @@ TEST_F(LinkCommandsTest, APlayerFaultShowsItsMessageAndKeepsWhatWasDone)
         EXPECT_EQ(numbers().mid(c.programsBefore), c.received);
         EXPECT_EQ(player.endTransfers(), c.endTransfers);
         EXPECT_FALSE(window->progressDialog()->isVisible());
+        // A failure has its message box and no note of success.
+        EXPECT_EQ(window->statusBar()->currentMessage(), QString());
     }
 }
 
@@ -342,8 +348,8 @@ TEST_F(LinkCommandsTest, LinkMenusSitInPlaceAndFollowTheLanguage)
     QStringList bar;
     for (QAction *a : window->menuBar()->actions())
         bar << a->objectName();
-    EXPECT_EQ(bar, (QStringList{QStringLiteral("File1"), QStringLiteral("Edit1"), QStringLiteral("SendReceive1"),
-                                QStringLiteral("Options1"), QStringLiteral("Help1")}));
+    EXPECT_EQ(bar, (QStringList{QStringLiteral("File1"), QStringLiteral("Edit1"), QStringLiteral("View1"),
+                                QStringLiteral("SendReceive1"), QStringLiteral("Options1"), QStringLiteral("Help1")}));
     auto *options = window->findChild<QMenu *>(QStringLiteral("Options1"));
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options->actions().value(0), action("RS2321"));

@@ -16,12 +16,13 @@ namespace horalis {
 
 class ScriptedPrompts : public Prompts {
 public:
-    // What the editor showed, in order: "ask: text", "warn: text", "error: text",
+    // What the editor showed, in order: "ask: text", "ask, default no: text", "warn: text", "error: text",
     // "open", "save", "dir: start", "menu: objectName", "dialog: objectName".
     QStringList log;
 
     std::deque<bool> yesNo;              // answers to askYesNo; an unexpected question answers No
     std::deque<QString> files;           // answers to openFile and saveFile ("" = cancel)
+    QString fileDialogDirectory;         // where the last open or save dialog started
     std::deque<QString> directories;     // answers to chooseDirectory ("" = cancel)
     // Picks an action from the menu (return nullptr to close it without a choice).
     std::deque<std::function<QAction *(QMenu *)>> menus;
@@ -33,16 +34,24 @@ public:
         log << QStringLiteral("ask: ") + text;
         return take(yesNo, false, "question");
     }
+    // Logged apart, so a test sees that the risky answer is not the default.
+    bool askYesNoDefaultNo(QWidget *, const QString &text) override
+    {
+        log << QStringLiteral("ask, default no: ") + text;
+        return take(yesNo, false, "question");
+    }
     void warn(QWidget *, const QString &text) override { log << QStringLiteral("warn: ") + text; }
     void error(QWidget *, const QString &text) override { log << QStringLiteral("error: ") + text; }
-    QString openFile(QWidget *, const QString &) override
+    QString openFile(QWidget *, const QString &, const QString &directory) override
     {
         log << QStringLiteral("open");
+        fileDialogDirectory = directory;
         return take(files, QString(), "open dialog");
     }
-    QString saveFile(QWidget *, const QString &, const QString &) override
+    QString saveFile(QWidget *, const QString &, const QString &, const QString &directory) override
     {
         log << QStringLiteral("save");
+        fileDialogDirectory = directory;
         return take(files, QString(), "save dialog");
     }
     QString chooseDirectory(QWidget *, const QString &start) override

@@ -147,6 +147,27 @@ TEST(DirectoryDialog, BringsTheGivenDirectoryIntoViewOnceItsBranchesAreRead)
     })) << "the chosen directory stays out of sight";
 }
 
+TEST(DirectoryDialog, OpensWithTheGivenDirectoryAlreadyInSight)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString root = QDir::cleanPath(tmp.path());
+    for (int i = 0; i < 40; ++i)
+        QDir(root).mkdir(QStringLiteral("a%1").arg(i, 2, 10, QLatin1Char('0')));
+    ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("zz/target")));
+
+    TOKBottomDlg2 dialog;
+    auto *tree = child<QTreeView>(dialog, "LsDirTree211");
+    ASSERT_NE(tree, nullptr);
+    dialog.setSelectedPath(root + QStringLiteral("/zz/target"));
+    dialog.show();
+    // The first round of events after showing: no waiting for the model.
+    QCoreApplication::processEvents();
+    const QRect rect = tree->visualRect(tree->currentIndex());
+    EXPECT_TRUE(rect.isValid() && tree->viewport()->rect().contains(rect.center()));
+    EXPECT_EQ(tree->model()->rowCount(tree->currentIndex().parent().parent()), 41);
+}
+
 TEST(DirectoryDialog, SelectedPathIsTheGivenTextUntilTheUserPicksAnother)
 {
     DirFixture fx;

@@ -3,6 +3,7 @@
 // (args[0] is "horalis <name>", as QCommandLineParser expects a program name),
 // prints what it has to say and returns the exit code.
 
+#include "model/ProgramList.h"
 #include "storage/LocaleFormats.h"
 
 #include <QCommandLineParser>
@@ -27,11 +28,15 @@ struct Command {
 int runExport(const QStringList &args);
 int runImport(const QStringList &args);
 int runShow(const QStringList &args);
+int runAgenda(const QStringList &args); // AgendaCommand.cpp
 
 // The player-link commands (LinkCommands.cpp).
 int runSend(const QStringList &args);
 int runReceive(const QStringList &args);
 int runPorts(const QStringList &args);
+
+// The schedule checks (CheckCommands.cpp).
+int runCheck(const QStringList &args);
 
 // --- shared by the subcommands ---
 
@@ -53,5 +58,13 @@ int fail(const QString &message);
 int usageError(const QString &command, const QString &message);
 // UTF-8 on stdout.
 void print(const QString &text);
+
+// --strict, for the commands that write or transmit a schedule.
+void addStrictOption(QCommandLineParser &parser);
+bool isStrict(const QCommandLineParser &parser);
+// Runs the schedule checks before a schedule leaves the tool: prints each
+// error as a warning on stderr. False (after saying so) when `strict` and
+// there are errors: the caller then stops with kError.
+bool checkBeforeWriting(const ProgramList &programs, bool strict);
 
 } // namespace horalis::cli

@@ -158,6 +158,7 @@ int runExport(const QStringList &args)
 {
     QCommandLineParser parser;
     addDateOptions(parser);
+    addStrictOption(parser);
     if (auto done = parse(parser, args,
                           QStringLiteral("Writes DIR/horal.hls, the player's schedule, from a project file, as the "
                                          "editor's export does. A failed export leaves an existing horal.hls whole."),
@@ -175,6 +176,8 @@ int runExport(const QStringList &args)
         return sessionError(project, r);
     if (!QFileInfo(dir).isDir())
         return fail(QStringLiteral("%1: not a directory").arg(dir));
+    if (!checkBeforeWriting(session.document()->programs(), isStrict(parser)))
+        return kError;
     if (const SessionResult r = session.exportSchedule(dir); !r.ok())
         return sessionError(ScheduleFilePath(dir), r);
     return kSuccess;

@@ -97,6 +97,7 @@ int runSend(const QStringList &args)
     QCommandLineParser parser;
     addPortOption(parser);
     addDateOptions(parser);
+    addStrictOption(parser);
     if (auto done = parse(parser, args,
                           QStringLiteral("Transmits the project's programs to the player (all 255 slots, then the "
                                          "project name, then the end of transfer)."),
@@ -111,6 +112,8 @@ int runSend(const QStringList &args)
     const QString path = parser.positionalArguments().first();
     if (const FileResult read = ReadProjectFile(path, project, *format); !read.ok)
         return fail(QStringLiteral("%1: %2").arg(path, read.describe()));
+    if (!checkBeforeWriting(project.Programs, isStrict(parser)))
+        return kError;
 
     SerialDriver driver;
     Progress progress;

@@ -16,9 +16,11 @@ const Command kCommands[] = {
     {"export", "Write DIR/horal.hls from a project file.", runExport},
     {"import", "Write a new project file from a schedule file.", runImport},
     {"show", "Print a .prg or .hls file as a table or as JSON.", runShow},
+    {"check", "Check a .prg or .hls file for mistakes the player would take silently.", runCheck},
     {"send", "Transmit a project file's programs to the player on --port.", runSend},
     {"receive", "Receive the player's programs on --port into a new project file.", runReceive},
     {"ports", "List the usable serial ports.", runPorts},
+    {"agenda", "Print what a project fires day by day: text, JSON or iCalendar.", runAgenda},
 };
 
 const Command *findCommand(const QString &name)

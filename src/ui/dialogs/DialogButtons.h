@@ -2,6 +2,8 @@
 // The Ok / Cancel pair of the editor's text dialogs: "Button1" accepts,
 // "Button2" rejects, both captioned from the tables each time the dialog shows.
 
+#include <Qt>
+
 class QDialog;
 class QHBoxLayout;
 class QPushButton;
@@ -16,5 +18,11 @@ struct OkCancelButtons {
 
 OkCancelButtons MakeOkCancel(QDialog *dialog);
 void CaptionOkCancel(const OkCancelButtons &buttons);
+
+// The frame of a dialog that is never resized: a title with the system menu
+// and a close box, no minimise or maximise button. The explicit customise
+// hint keeps window managers from adding the buttons of their own accord.
+inline constexpr Qt::WindowFlags kFixedDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
 } // namespace horalis

@@ -1,5 +1,6 @@
 #include "ui/dialogs/TForm2.h"
 
+#include "ui/dialogs/DialogButtons.h"
 #include "text/Links.h"
 #include "ui/UiLanguage.h"
 
@@ -62,7 +63,7 @@ struct TForm2::Ui {
     QPushButton *OKBtn = nullptr;
 };
 
-TForm2::TForm2(QWidget *parent) : QDialog(parent), ui(new Ui)
+TForm2::TForm2(QWidget *parent) : QDialog(parent, kFixedDialogFlags), ui(new Ui)
 {
     initAboutResources();
     setObjectName(QStringLiteral("Form2"));

@@ -27,8 +27,7 @@ struct TForm3::Ui {
 };
 
 TForm3::TForm3(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, kFixedDialogFlags)
     , ui(new Ui)
 {
     setObjectName(QStringLiteral("Form3"));

@@ -1,5 +1,6 @@
 #include "ui/dialogs/TOKBottomDlg1.h"
 
+#include "ui/dialogs/DialogButtons.h"
 #include "ui/UiLanguage.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,7 @@ constexpr int kRepaintIntervalMs = 40;
 } // namespace
 
 TOKBottomDlg1::TOKBottomDlg1(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, kFixedDialogFlags)
 {
     setObjectName(QStringLiteral("OKBottomDlg1"));
     setWindowTitle(QStringLiteral("Progress"));

@@ -3,6 +3,7 @@
 #include "ui/UiLanguage.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFrame>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -33,6 +35,8 @@ struct TOKBottomDlg2::Ui {
     // directories in the background, so the view is scrolled again each time
     // one of its branches has been read.
     QString pendingPath;
+    // Every directory the model has finished reading.
+    QSet<QString> loaded;
 
     void openAt(const QString &dirPath)
     {
@@ -87,6 +91,8 @@ TOKBottomDlg2::TOKBottomDlg2(QWidget *parent) : QDialog(parent), ui(new Ui)
     ui->model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     // Drives on Windows, the file-system root elsewhere.
     ui->model->setRootPath(QString());
+    connect(ui->model, &QFileSystemModel::directoryLoaded, this,
+            [this](const QString &path) { ui->loaded.insert(QDir::cleanPath(path)); });
 
     ui->LsDirTree211 = new QTreeView(ui->Shape1);
     ui->LsDirTree211->setObjectName(QStringLiteral("LsDirTree211"));
@@ -153,6 +159,36 @@ void TOKBottomDlg2::setSelectedPath(const QString &path)
     const QString absolute = QDir::cleanPath(info.absoluteFilePath());
     ui->pendingPath = absolute;
     ui->openAt(absolute);
+    waitForBranches(absolute);
+    ui->openAt(absolute);
+}
+
+void TOKBottomDlg2::waitForBranches(const QString &dirPath)
+{
+    // The model lists directories in the background. Left to it, the tree
+    // first shows "/" and jumps to the directory once its branches arrive; a
+    // short wait here lets the dialog open at the directory instead.
+    constexpr int kLongestWaitMs = 1500;
+    QStringList pending;
+    for (QDir dir(dirPath);; ) {
+        pending << QDir::cleanPath(dir.absolutePath());
+        if (!dir.cdUp())
+            break;
+    }
+    QEventLoop loop;
+    const QMetaObject::Connection loaded =
+        connect(ui->model, &QFileSystemModel::directoryLoaded, &loop, [&pending, &loop](const QString &path) {
+            pending.removeAll(QDir::cleanPath(path));
+            if (pending.isEmpty())
+                loop.quit();
+        });
+    QTimer::singleShot(kLongestWaitMs, &loop, &QEventLoop::quit);
+    // Directories read before announce nothing more.
+    for (const QString &done : std::as_const(ui->loaded))
+        pending.removeAll(done);
+    if (!pending.isEmpty())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    disconnect(loaded);
 }
 
 QString TOKBottomDlg2::SelectedPath() const

@@ -21,6 +21,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Lets the model read `dirPath` and its ancestors (briefly, at most).
+    void waitForBranches(const QString &dirPath);
+
     struct Ui;
     Ui *ui;
 };

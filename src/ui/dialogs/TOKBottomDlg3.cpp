@@ -1,5 +1,6 @@
 #include "ui/dialogs/TOKBottomDlg3.h"
 
+#include "ui/dialogs/DialogButtons.h"
 #include "text/Cp1252.h"
 #include "ui/UiLanguage.h"
 
@@ -13,8 +14,7 @@ constexpr int kPanelLabels = 17;
 } // namespace
 
 TOKBottomDlg3::TOKBottomDlg3(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, kFixedDialogFlags)
     , Memo2(new Cp1252Memo(this))
     , m_buttons(MakeOkCancel(this))
 {

@@ -1,5 +1,6 @@
 #include "ui/dialogs/TOKBottomDlg4.h"
 
+#include "ui/dialogs/DialogButtons.h"
 #include "ui/UiLanguage.h"
 #include "ui/Cp1252Fields.h"
 
@@ -12,8 +13,7 @@ constexpr int kPanelLabels = 17;
 } // namespace
 
 TOKBottomDlg4::TOKBottomDlg4(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, kFixedDialogFlags)
     , Edit2(new Cp1252Edit(this))
     , m_buttons(MakeOkCancel(this))
 {

@@ -6,6 +6,7 @@
 #include "ui/Prompts.h"
 #include "ui/UiLanguage.h"
 #include "ui/main/ColumnMenu.h"
+#include "ui/main/MainIcons.h"
 
 #include <QCursor>
 #include <algorithm>
@@ -221,15 +222,7 @@ QIcon ActionEditor::ActionIcon(int index)
     return icon;
 }
 
-QIcon ActionEditor::ColorIcon(quint32 color)
-{
-    QPixmap swatch(16, 16);
-    swatch.fill(QColor::fromRgb(ToRgb(color)));
-    QPainter p(&swatch);
-    p.setPen(QColor(0x60, 0x60, 0x60));
-    p.drawRect(0, 0, 15, 15);
-    return QIcon(swatch);
-}
+QIcon ActionEditor::ColorIcon(quint32 color) { return ColorSwatchIcon(color); }
 
 void ActionEditor::BuildActionMenus()
 {

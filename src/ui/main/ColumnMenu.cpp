@@ -1,6 +1,7 @@
 #include "ui/main/ColumnMenu.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -73,17 +74,39 @@ protected:
         }
     }
 
-    void mouseMoveEvent(QMouseEvent *event) override { setHover(indexAt(event->position().toPoint())); }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        // Dragging from the control that opened the menu onto an entry is a
+        // choice too, once the pointer has really left the opening point.
+        if (!m_armed && event->buttons() != Qt::NoButton
+            && (event->globalPosition().toPoint() - m_openedAt).manhattanLength() >= QApplication::startDragDistance())
+            m_armed = true;
+        setHover(indexAt(event->position().toPoint()));
+    }
     void leaveEvent(QEvent *) override { setHover(-1); }
-    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        m_armed = true;
+        event->accept();
+    }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
+        // A menu opened by a press sees the release of that same click: it
+        // chooses nothing, as in an ordinary menu.
+        event->accept();
+        if (!m_armed)
+            return;
         const int i = indexAt(event->position().toPoint());
         if (i >= 0 && m_visible.at(i)->isEnabled())
             m_menu->choose(m_visible.at(i));
     }
 
-    void showEvent(QShowEvent *) override { setFocus(Qt::PopupFocusReason); }
+    void showEvent(QShowEvent *) override
+    {
+        m_armed = false;
+        m_openedAt = QCursor::pos();
+        setFocus(Qt::PopupFocusReason);
+    }
 
     void keyPressEvent(QKeyEvent *event) override
     {
@@ -174,6 +197,10 @@ private:
     QList<QAction *> m_visible;
     QSize m_cell;
     int m_hover = -1;
+    // A press inside the grid (or a drag away from the opening point) since
+    // the menu opened: only then does a release choose.
+    bool m_armed = false;
+    QPoint m_openedAt;
 };
 
 ColumnMenu::ColumnMenu(int rowsPerColumn, QWidget *parent)

@@ -5,6 +5,7 @@
 #include "storage/LocaleFormats.h"
 #include "text/Cp1252.h"
 #include "text/ProgramText.h"
+#include "ui/EditorTexts.h"
 #include "ui/Prompts.h"
 #include "ui/UiLanguage.h"
 #include "ui/dialogs/TOKBottomDlg3.h"
@@ -29,6 +30,7 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace horalis {
@@ -49,7 +51,9 @@ public:
         setWrapping(false);
         lineEdit()->setReadOnly(true);
         lineEdit()->setMaxLength(2);
-        setFocusPolicy(Qt::NoFocus);
+        // A click on the arrows gives them the keyboard, so that Up and Down
+        // then step the minute instead of walking the list.
+        setFocusPolicy(Qt::ClickFocus);
         // Only the arrows show; the minute itself is in the panel beside them.
         lineEdit()->hide();
         QStyleOptionSpinBox opt;
@@ -58,6 +62,36 @@ public:
         const QRect up = style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxUp, this);
         setFixedSize(up.width() + 2 * (60 - up.right() - 1) + 2, 22);
     }
+};
+
+// A single click into a date or time field selects the section under the
+// pointer, so that typing replaces it at once: inserting digits inside a
+// section that is already full is refused, and a double click is not
+// something a user thinks of.
+class SelectSectionOnClick : public QObject {
+public:
+    explicit SelectSectionOnClick(QDateTimeEdit *edit)
+        : QObject(edit)
+        , m_edit(edit)
+    {
+        if (auto *line = edit->findChild<QLineEdit *>())
+            line->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            auto *line = static_cast<QLineEdit *>(watched);
+            if (!line->hasSelectedText())
+                QTimer::singleShot(0, m_edit, [edit = m_edit] { edit->setSelectedSection(edit->currentSection()); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QDateTimeEdit *m_edit;
 };
 
 // The user's short date, in the order and with the separator the project
@@ -171,7 +205,10 @@ void EditorPanel::buildControls()
     auto *programBox = new QFrame(m_body);
     programBox->setObjectName(QStringLiteral("ProgramBox"));
     programBox->setFrameShape(QFrame::StyledPanel);
-    programBox->setFixedWidth(290);
+    // At least the classic width, wider when its fields need more (large
+    // fonts, long captions): a box never draws over its neighbour.
+    programBox->setMinimumWidth(290);
+    programBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto *program = new QGridLayout(programBox);
     program->setContentsMargins(6, 4, 6, 4);
     program->setVerticalSpacing(4);
@@ -230,7 +267,10 @@ void EditorPanel::buildControls()
     auto *timerBox = new QFrame(m_body);
     timerBox->setObjectName(QStringLiteral("TimerBox"));
     timerBox->setFrameShape(QFrame::StyledPanel);
-    timerBox->setFixedWidth(290);
+    // At least the classic width, wider when its fields need more (large
+    // fonts, long captions): a box never draws over its neighbour.
+    timerBox->setMinimumWidth(290);
+    timerBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto *timer = new QGridLayout(timerBox);
     timer->setContentsMargins(6, 4, 6, 4);
     timer->setVerticalSpacing(4);
@@ -247,6 +287,8 @@ void EditorPanel::buildControls()
     mxFlatDateTimePicker2->setDisplayFormat(shortDateFormat());
     mxFlatDateTimePicker2->setCalendarPopup(true);
     mxFlatDateTimePicker2->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
+    new SelectSectionOnClick(mxFlatDateTimePicker1);
+    new SelectSectionOnClick(mxFlatDateTimePicker2);
     m_modes = new QButtonGroup(this);
     m_modes->setExclusive(true);
     static constexpr const char *modeTexts[4] = {"Date :", "Every Day", "Every :", "Start at :"};
@@ -385,6 +427,8 @@ void EditorPanel::showCommentary()
 
 void EditorPanel::ApplyLanguage()
 {
+    Image16->setToolTip(Tr(editor_text::kCollapsePanel));
+    Image19->setToolTip(Tr(editor_text::kExpandPanel));
     mxFlatCheckBox1->setText(Tr(kPanelLabels, 0));
     mxFlatCheckBox2->setText(Tr(kPanelLabels, 1));
     mxFlatCheckBox3->setText(Tr(kPanelLabels, 5));
@@ -414,7 +458,7 @@ void EditorPanel::ApplyLanguage()
 bool EditorPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress && watched == Shape8) {
-        Shape8MouseDown();
+        Shape8MouseDown(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         return true;
     }
     if (event->type() == QEvent::MouseButtonRelease) {
@@ -577,11 +621,11 @@ void EditorPanel::Panel2Click()
     LoadEditorPanel();
 }
 
-void EditorPanel::Shape8MouseDown()
+void EditorPanel::Shape8MouseDown(const QPoint &globalPos)
 {
     if (!hasProgram())
         return;
-    if (QAction *chosen = m_prompts->execMenu(m_actions->colorMenu(), QCursor::pos()))
+    if (QAction *chosen = m_prompts->execMenu(m_actions->colorMenu(), globalPos))
         Color1Click(chosen->data().toInt());
 }
 

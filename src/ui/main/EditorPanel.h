@@ -77,7 +77,7 @@ private:
     void Memo1Click();
     void StaticText1Click();
     void Panel2Click();
-    void Shape8MouseDown();
+    void Shape8MouseDown(const QPoint &globalPos);
     void Color1Click(int group);
     void Image16Click();
     void Image19Click();

@@ -23,6 +23,7 @@ struct FrameContent {
     ModeIcon modeIcon = ModeIcon::None; // Image11..Image14
     QString schedule;        // Label1: the schedule in words, or "..."
     std::array<QString, kActionSlots> actions; // Label2..Label7
+    bool scheduleError = false; // a schedule check finds an error in this program
 
     friend bool operator==(const FrameContent &, const FrameContent &) = default;
 };

@@ -3,6 +3,7 @@
 #include "ui/main/FrameContent.h"
 #include "ui/main/MainIcons.h"
 #include "ui/main/ProgramListModel.h"
+#include "ui/schedule/ScheduleMarks.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -14,6 +15,8 @@ namespace {
 
 constexpr QRect kSwatch(1, 1, 16, 26);
 constexpr QRect kPower(26, 7, 17, 17);
+// In the free space between the power icon and the number box.
+constexpr QRectF kScheduleMark(45, 8, 11, 11);
 
 QColor mix(const QColor &a, const QColor &b, qreal t)
 {
@@ -84,7 +87,8 @@ void FrameDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     // Each text goes in with its length, so no title can pass for another strip.
     QString key = QStringLiteral("horalis-strip:%1:%2:%3:%4:%5:%6")
-                      .arg(int(content.active) | int(content.clock) << 1 | int(selected) << 2)
+                      .arg(int(content.active) | int(content.clock) << 1 | int(selected) << 2
+                           | int(content.scheduleError) << 3)
                       .arg(int(content.modeIcon))
                       .arg(content.swatch.rgba())
                       .arg(ratio)
@@ -127,6 +131,8 @@ void FrameDelegate::paintFrame(QPainter *painter, const QRect &rect, const QPale
     painter->fillRect(kSwatch, c.swatch);
 
     (c.active ? m_powerOn : m_powerOff).paint(painter, kPower);
+    if (c.scheduleError)
+        PaintScheduleMark(painter, kScheduleMark, Severity::Error);
 
     const QColor shadow = palette.color(QPalette::Dark);
     const QColor light = palette.color(QPalette::Light);

@@ -6,6 +6,7 @@
 #include "ui/dialogs/TOKBottomDlg1.h"
 
 #include <QAction>
+#include <QSerialPortInfo>
 #include <QDialog>
 #include <QWidget>
 
@@ -26,15 +27,28 @@ TransferHooks ProgressHooks(TOKBottomDlg1 &dialog, Prompts &prompts)
     return hooks;
 }
 
-QString ChooseComPort(Prompts &prompts, ComPortDialog &dialog, const QString &current)
+QString ChooseComPort(Prompts &prompts, ComPortDialog &dialog, const QString &current, QStringList &typed)
 {
+    // The listing only: opening each device to test it would be slow and
+    // would disturb a device that belongs to another program.
     QStringList ports;
-    SerialDriver::ListComPorts(ports);
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        ports << info.systemLocation();
+    ports.sort();
+    const QString now = current.trimmed();
+    const bool chosen = !now.isEmpty() && now != QLatin1String("NONE");
+    const QStringList own = chosen ? typed + QStringList{now} : typed;
+    for (const QString &path : own)
+        if (!ports.contains(path))
+            ports << path;
     dialog.setPorts(ports);
     dialog.setCurrentPort(current);
     if (prompts.execDialog(&dialog) != QDialog::Accepted)
         return {};
-    return dialog.selectedPort();
+    const QString port = dialog.selectedPort();
+    if (!port.isEmpty() && !typed.contains(port))
+        typed << port;
+    return port;
 }
 
 CommandsPaused::CommandsPaused(QWidget *window)

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QAction;
 class QWidget;
@@ -22,10 +23,10 @@ class TOKBottomDlg1;
 // warning box over it, in the current interface language.
 TransferHooks ProgressHooks(TOKBottomDlg1 &dialog, Prompts &prompts);
 
-// Offers the usable ports (each one is opened to find out, so this belongs to
-// the moment the user asks, never to start-up) and a typed path, preselecting
-// `current`. The chosen port, or an empty text when the user cancelled.
-QString ChooseComPort(Prompts &prompts, ComPortDialog &dialog, const QString &current);
+// Offers the serial devices the system reports, the paths typed before in
+// this run (`typed`, which a newly typed path joins) and `current`, which is
+// listed and selected. The chosen port, or an empty text when the user cancelled.
+QString ChooseComPort(Prompts &prompts, ComPortDialog &dialog, const QString &current, QStringList &typed);
 
 // While it lives, every action of `window` that was enabled is disabled, so a
 // shortcut or a timer that fires while the driver waits for the player cannot

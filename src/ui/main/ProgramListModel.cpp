@@ -5,13 +5,16 @@
 #include "text/ProgramText.h"
 #include "ui/UiLanguage.h"
 #include "ui/main/FrameContent.h"
+#include "ui/schedule/ScheduleFindings.h"
 
 namespace horalis {
 
 ProgramListModel::ProgramListModel(ProjectDocument *document, QObject *parent)
     : QAbstractListModel(parent)
     , m_document(document)
+    , m_findings(new ScheduleFindings(document, this))
 {
+    connect(m_findings, &ScheduleFindings::errorMarkChanged, this, &ProgramListModel::refreshRow);
     connect(document, &ProjectDocument::programAboutToBeInserted, this,
             [this](int row) { beginInsertRows({}, row, row); });
     connect(document, &ProjectDocument::programInserted, this, [this](int) { endInsertRows(); });
@@ -42,8 +45,11 @@ QVariant ProgramListModel::data(const QModelIndex &index, int role) const
     case Qt::AccessibleTextRole:
         return QString(ZeroPadded(program.Number, 3) + QLatin1Char(' ')
                        + cp1252::toUnicode(program.Title));
-    case FrameContentRole:
-        return QVariant::fromValue(FillFrame(program, uiLanguage()));
+    case FrameContentRole: {
+        FrameContent content = FillFrame(program, uiLanguage());
+        content.scheduleError = m_findings->hasError(index.row());
+        return QVariant::fromValue(content);
+    }
     case NumberRole:
         return int(program.Number);
     case ColorRole:

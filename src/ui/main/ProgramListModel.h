@@ -8,6 +8,7 @@
 namespace horalis {
 
 class ProjectDocument;
+class ScheduleFindings;
 
 class ProgramListModel : public QAbstractListModel {
     Q_OBJECT
@@ -29,6 +30,7 @@ public:
 
 private:
     ProjectDocument *m_document;
+    ScheduleFindings *m_findings; // for the error mark of each strip
 };
 
 } // namespace horalis

@@ -9,6 +9,7 @@
 #include "storage/SettingsFile.h"
 #include "text/Cp1252.h"
 #include "text/ProgramText.h"
+#include "ui/EditorTexts.h"
 #include "ui/Prompts.h"
 #include "ui/UiLanguage.h"
 #include "ui/dialogs/ComPortDialog.h"
@@ -16,6 +17,9 @@
 #include "ui/dialogs/TForm3.h"
 #include "ui/dialogs/TOKBottomDlg.h"
 #include "ui/main/EditorPanel.h"
+#include "schedule/CheckTexts.h"
+#include "ui/schedule/ConfirmScheduleErrors.h"
+#include "ui/schedule/FindingsWindow.h"
 #include "ui/main/FrameContent.h"
 #include "ui/main/FrameDelegate.h"
 #include "ui/main/LinkCommands.h"
@@ -23,6 +27,8 @@
 #include "ui/main/MainIcons.h"
 #include "ui/main/ProgramListModel.h"
 #include "ui/main/ProgramListView.h"
+#include "ui/schedule/WeekWindow.h"
+#include "schedule/AgendaTexts.h"
 
 #include <QAbstractSpinBox>
 #include <QActionGroup>
@@ -30,15 +36,18 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -56,6 +65,15 @@ const QString kTitlePrefix = QStringLiteral("Orvik Horalis Programmer Lite : ");
 const QString kProjectFilter = QStringLiteral("Program (*.prg)");
 const QString kScheduleFilter = QStringLiteral("fichier d'import Horalis (*.hls)");
 constexpr int kWheelNotch = 120;
+
+// A file failure in words: the program limit in the interface language, as
+// the New Program command words it; the rest as the storage layer gives it.
+QString fileMessage(const FileResult &result)
+{
+    if (result.reason == FileResult::Reason::TooManyPrograms)
+        return Tr(13, 0);
+    return result.describe();
+}
 
 
 } // namespace
@@ -105,6 +123,8 @@ TForm1::TForm1(Prompts *prompts, const QString &settingsPath, const QString &exe
 
     buildActions();
     buildMenusAndToolBar();
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setSizeGripEnabled(true);
 
     // The settings file, written first from these defaults when it is missing.
     Settings settings = currentSettings();
@@ -173,6 +193,7 @@ void TForm1::buildActions()
     MoveProgramUp1 = action("MoveProgramUp1", "move-up", QKeySequence(Qt::CTRL | Qt::Key_U), &TForm1::MoveProgramUp1Click);
     MoveProgramDown1 =
         action("MoveProgramDown1", "move-down", QKeySequence(Qt::CTRL | Qt::Key_D), &TForm1::MoveProgramDown1Click);
+    CheckSchedule1 = action("CheckSchedule1", nullptr, QKeySequence(Qt::Key_F7), &TForm1::CheckSchedule1Click);
 
     English1 = action("English1", nullptr, {}, &TForm1::English1Click);
     French1 = action("French1", nullptr, {}, &TForm1::French1Click);
@@ -241,6 +262,8 @@ void TForm1::buildMenusAndToolBar()
     Edit1->addMenu(DeleteGroupOfColor1);
     Edit1->addSeparator();
     Edit1->addActions({MoveProgramUp1, MoveProgramDown1});
+    Edit1->addSeparator();
+    Edit1->addAction(CheckSchedule1);
 
     SendReceive1 = menu(bar, "SendReceive1");
     SendReceive1->addActions({Transmit1, Receive1});
@@ -259,7 +282,11 @@ void TForm1::buildMenusAndToolBar()
     Web1->addActions({HomePage1, SendEmailToSupport1});
     Help1->addMenu(Web1);
 
-    for (QMenu *m : {File1, Edit1, SendReceive1, Options1, Help1})
+    View1 = menu(bar, "View1");
+    WeekAtAGlance1 = View1->addAction(QString(), this, &TForm1::WeekAtAGlance1Click);
+    WeekAtAGlance1->setObjectName(QStringLiteral("WeekAtAGlance1"));
+
+    for (QMenu *m : {File1, Edit1, View1, SendReceive1, Options1, Help1})
         bar->addMenu(m);
 
     ToolBar1 = new QToolBar(this);
@@ -283,10 +310,34 @@ void TForm1::buildMenusAndToolBar()
         }
     }
     addToolBar(Qt::TopToolBarArea, ToolBar1);
+
+    // A modal dialog opened from a button swallows the pointer's leave: the
+    // button would stay drawn raised after the dialog closes.
+    for (QAction *a : ToolBar1->actions()) {
+        if (a->isSeparator())
+            continue;
+        connect(a, &QAction::triggered, this, [this] {
+            for (QToolButton *button : ToolBar1->findChildren<QToolButton *>()) {
+                if (button->testAttribute(Qt::WA_UnderMouse)
+                    && !button->rect().contains(button->mapFromGlobal(QCursor::pos()))) {
+                    button->setAttribute(Qt::WA_UnderMouse, false);
+                    button->update();
+                }
+            }
+        });
+    }
 }
 
 // ---------------------------------------------------------------------------
 // Start, activation, closing
+
+bool TForm1::event(QEvent *event)
+{
+    // Fonts, styles and captions change what the panel needs.
+    if (event->type() == QEvent::LayoutRequest)
+        updateMinimumSize();
+    return QMainWindow::event(event);
+}
 
 void TForm1::showEvent(QShowEvent *event)
 {
@@ -307,6 +358,7 @@ void TForm1::FormActivate()
     if (!m_projectFileName.isEmpty() && QFileInfo::exists(m_projectFileName)) {
         clean = loadProjectFile();
         SelectFirstFrame();
+        bringCurrentIntoView();
     }
     ApplyLanguage();
     UpdateCommandStates();
@@ -374,15 +426,29 @@ void TForm1::Property1Click()
     setTitleFromProject();
 }
 
+QString TForm1::fileDialogFolder() const
+{
+    // Where the user last worked, never the process's working directory.
+    if (!m_projectFileName.isEmpty()) {
+        const QFileInfo project(m_projectFileName);
+        if (project.absoluteDir().exists())
+            return project.absolutePath();
+    }
+    if (!m_exportPath.isEmpty() && QFileInfo(m_exportPath).isDir())
+        return QFileInfo(m_exportPath).absoluteFilePath();
+    return QDir::homePath();
+}
+
 void TForm1::Open1Click()
 {
     SavePrompt();
-    const QString fileName = m_prompts->openFile(this, kProjectFilter);
+    const QString fileName = m_prompts->openFile(this, kProjectFilter, fileDialogFolder());
     if (!fileName.isEmpty()) {
         runProgress(TOKBottomDlg1::ClearProject, [this](TOKBottomDlg1 &dialog) { return ClearProject(dialog); });
         m_projectFileName = fileName;
         loadProjectFile();
         SelectFirstFrame();
+        bringCurrentIntoView();
     }
     UpdateCommandStates();
 }
@@ -397,7 +463,7 @@ void TForm1::Save1Click()
 
 void TForm1::SaveAs1Click()
 {
-    const QString fileName = m_prompts->saveFile(this, kProjectFilter, QStringLiteral("prg"));
+    const QString fileName = m_prompts->saveFile(this, kProjectFilter, QStringLiteral("prg"), fileDialogFolder());
     if (fileName.isEmpty())
         return;
     m_projectFileName = fileName;
@@ -420,6 +486,8 @@ void TForm1::Exit1Click() { close(); }
 
 void TForm1::Export1Click()
 {
+    if (!ConfirmDespiteScheduleErrors(*m_prompts, this, m_document->programs()))
+        return;
     const QString directory = m_prompts->chooseDirectory(this, m_exportPath);
     if (directory.isEmpty())
         return;
@@ -444,7 +512,7 @@ void TForm1::Export1Click()
 void TForm1::Import1Click()
 {
     SavePrompt();
-    const QString fileName = m_prompts->openFile(this, kScheduleFilter);
+    const QString fileName = m_prompts->openFile(this, kScheduleFilter, fileDialogFolder());
     if (fileName.isEmpty())
         return;
     Form3->ResetForNewProject();
@@ -465,8 +533,9 @@ void TForm1::Import1Click()
     if (result.ok)
         m_prompts->warn(this, Tr(14, 14));
     else
-        m_prompts->error(this, result.describe());
+        m_prompts->error(this, fileMessage(result));
     SelectFirstFrame();
+    bringCurrentIntoView();
     UpdateCommandStates();
 }
 
@@ -494,26 +563,49 @@ void TForm1::Verification1Click()
 
 void TForm1::Transmit1Click()
 {
-    if (m_transferRunning || !m_prompts->askYesNo(this, Tr(14, 1)))
+    if (m_transferRunning || !ConfirmDespiteScheduleErrors(*m_prompts, this, m_document->programs())
+        || !m_prompts->askYesNo(this, Tr(14, 1)))
         return;
     // What goes out is the project as it stands when the user said yes.
     const ProgramList programs = m_document->programs();
     const Text name = m_document->project().ProjectName;
-    runTransfer(TOKBottomDlg1::Transmit, [this, &programs, &name](const TransferHooks &hooks) {
+    statusBar()->clearMessage();
+    const LinkResult result = runTransfer(TOKBottomDlg1::Transmit, [this, &programs, &name](const TransferHooks &hooks) {
         return TransmitPrograms(*m_driver, programs, name, hooks);
     });
+    if (result == LinkResult::Ok)
+        showTransferNote(editor_text::kOneProgramTransmitted, editor_text::kProgramsTransmitted, int(programs.size()));
+}
+
+void TForm1::CheckSchedule1Click()
+{
+    if (!m_findingsWindow) {
+        m_findingsWindow = new FindingsWindow(m_document, this);
+        connect(m_findingsWindow, &FindingsWindow::programActivated, this, [this](int row) {
+            SelectFrameAt(row);
+            ScrollToFrame(row);
+        });
+    }
+    m_findingsWindow->show();
+    m_findingsWindow->raise();
+    m_findingsWindow->activateWindow();
 }
 
 void TForm1::Receive1Click()
 {
     if (m_transferRunning || !m_prompts->askYesNo(this, Tr(14, 6)))
         return;
-    runTransfer(TOKBottomDlg1::Receive, [this](const TransferHooks &hooks) {
+    statusBar()->clearMessage();
+    const int before = m_document->count();
+    const LinkResult result = runTransfer(TOKBottomDlg1::Receive, [this](const TransferHooks &hooks) {
         const LinkResult code = ReceivePrograms(
             *m_driver, [this](const TOrvikProg &program) { return takeReceivedProgram(program); }, hooks);
         loadEditorPanel();
         return code;
     });
+    bringCurrentIntoView();
+    if (result == LinkResult::Ok)
+        showTransferNote(editor_text::kOneProgramReceived, editor_text::kProgramsReceived, m_document->count() - before);
 }
 
 bool TForm1::takeReceivedProgram(const TOrvikProg &program)
@@ -526,19 +618,30 @@ bool TForm1::takeReceivedProgram(const TOrvikProg &program)
     return true;
 }
 
-void TForm1::runTransfer(TOKBottomDlg1::Mode mode, const std::function<LinkResult(const TransferHooks &)> &transfer)
+LinkResult TForm1::runTransfer(TOKBottomDlg1::Mode mode,
+                               const std::function<LinkResult(const TransferHooks &)> &transfer)
 {
     m_transferRunning = true;
+    LinkResult result = LinkResult::Ok;
     {
         const CommandsPaused paused(this);
-        runProgress(mode, [this, &transfer](TOKBottomDlg1 &dialog) -> quint8 {
+        runProgress(mode, [this, &transfer, &result](TOKBottomDlg1 &dialog) -> quint8 {
             const TransferHooks hooks = ProgressHooks(dialog, *m_prompts);
-            return quint8(RunOnPort(*m_driver, m_comPortName, [&transfer, &hooks] { return transfer(hooks); }, hooks));
+            result = RunOnPort(*m_driver, m_comPortName, [&transfer, &hooks] { return transfer(hooks); }, hooks);
+            return quint8(result);
         });
     }
     m_transferRunning = false;
     UpdateCommandStates();
     releaseFocus();
+    return result;
+}
+
+void TForm1::showTransferNote(const OwnText &one, const OwnText &many, int count)
+{
+    // A passing note: the errors have their message boxes, success needs no click.
+    constexpr int kNoteMs = 8000;
+    statusBar()->showMessage(count == 1 ? Tr(one) : Tr(many).arg(count), kNoteMs);
 }
 
 void TForm1::RS2321Click()
@@ -547,7 +650,7 @@ void TForm1::RS2321Click()
         return;
     if (!m_comPortDialog)
         m_comPortDialog = new ComPortDialog(this);
-    const QString port = ChooseComPort(*m_prompts, *m_comPortDialog, m_comPortName);
+    const QString port = ChooseComPort(*m_prompts, *m_comPortDialog, m_comPortName, m_typedPorts);
     if (!port.isEmpty())
         m_comPortName = port;
     releaseFocus();
@@ -592,7 +695,7 @@ quint8 TForm1::LoadProject(TOKBottomDlg1 &dialog)
         // The file could not be read whole: Save must not overwrite it with
         // the part that was read, so the project no longer names it.
         m_projectFileName.clear();
-        m_loadError = result.describe();
+        m_loadError = fileMessage(result);
         return 1;
     }
     dialog.showFinalization();
@@ -797,6 +900,22 @@ void TForm1::SelectFrameAt(int row)
     releaseFocus();
 }
 
+void TForm1::bringCurrentIntoView()
+{
+    // Only when the strip is out of sight, so that a visible selection does
+    // not make the list jump.
+    if (m_current < 0 || m_current >= m_document->count())
+        return;
+    const int top = m_current * frame::kHeight;
+    const int bottom = top + frame::kHeight;
+    const int position = ScrollBox1->scrollPosition();
+    const int height = ScrollBox1->viewport()->height();
+    if (top < position)
+        ScrollBox1->setScrollPosition(top);
+    else if (bottom > position + height)
+        ScrollBox1->setScrollPosition(qMax(0, bottom - height));
+}
+
 void TForm1::ScrollToFrame(int row)
 {
     if (row >= 0 && row < m_document->count())
@@ -874,7 +993,9 @@ bool isEditingControl(const QWidget *widget, const QWidget *list)
             return false;
         if (qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QComboBox *>(w)
             || qobject_cast<const QLineEdit *>(w) || qobject_cast<const QTextEdit *>(w)
-            || qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QAbstractItemView *>(w))
+            || qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QAbstractItemView *>(w)
+            // The menu bar in keyboard mode (after Alt) holds the keyboard as well.
+            || qobject_cast<const QMenuBar *>(w) || qobject_cast<const QMenu *>(w))
             return true;
         if (w->isWindow())
             break;
@@ -970,6 +1091,9 @@ void TForm1::ApplyLanguage()
     SendReceive1->menuAction()->setText(Tr(5, 0));
     Transmit1->setText(Tr(5, 1));
     Receive1->setText(Tr(5, 2));
+    CheckSchedule1->setText(horalis::Tr(CheckText::MenuItem, uiLanguage()));
+    if (m_findingsWindow)
+        m_findingsWindow->applyLanguage();
     Options1->menuAction()->setText(Tr(6, 0));
     RS2321->setText(Tr(6, 1));
     Language1->menuAction()->setText(Tr(7, 0));
@@ -986,8 +1110,36 @@ void TForm1::ApplyLanguage()
         hints[i]->setText(Tr(1, i + 2));
     }
 
+    View1->menuAction()->setText(Tr(agenda_text::kViewMenu, uiLanguage()));
+    WeekAtAGlance1->setText(Tr(agenda_text::kWeekAtAGlance, uiLanguage()));
+    if (m_weekWindow)
+        m_weekWindow->ApplyLanguage();
+
     m_model->refreshAll();
     Panel1->ApplyLanguage();
+    updateMinimumSize();
+}
+
+void TForm1::updateMinimumSize()
+{
+    // Below this the editor panel's boxes would be drawn over one another;
+    // taken from the panel even while it is hidden, so the window does not
+    // jump when the first program arrives.
+    constexpr int kVisibleStrips = 3;
+    const int width = qMax(Panel1->minimumSizeHint().width(), ToolBar1->minimumSizeHint().width());
+    const int chrome = menuBar()->sizeHint().height() + ToolBar1->sizeHint().height() + statusBar()->sizeHint().height();
+    setMinimumSize(width, chrome + kVisibleStrips * frame::kHeight + EditorPanel::kExpandedHeight);
+}
+
+void TForm1::WeekAtAGlance1Click()
+{
+    if (!m_weekWindow) {
+        m_weekWindow = new WeekWindow(m_document, this);
+        connect(m_weekWindow, &WeekWindow::programActivated, this, &TForm1::SelectFrameAt);
+    }
+    m_weekWindow->show();
+    m_weekWindow->raise();
+    m_weekWindow->activateWindow();
 }
 
 } // namespace horalis

@@ -5,6 +5,7 @@
 #include "model/ProgramList.h"
 #include "storage/LocaleFormats.h"
 #include "text/Language.h"
+#include "text/OwnTexts.h"
 #include "ui/dialogs/TOKBottomDlg1.h"
 
 #include <QMainWindow>
@@ -21,6 +22,7 @@ namespace horalis {
 
 class ComPortDialog;
 class EditorPanel;
+class FindingsWindow;
 class ProgramListModel;
 class ProgramListView;
 class ProjectDocument;
@@ -30,6 +32,7 @@ class SerialDriver;
 class TForm2;
 class TForm3;
 class TOKBottomDlg;
+class WeekWindow;
 struct TransferHooks;
 enum class LinkResult : quint8;
 
@@ -82,11 +85,17 @@ public:
     void HomePage1Click();
     void SendEmailToSupport1Click();
     void Verification1Click();
+    void WeekAtAGlance1Click(); // opens the week window, created on first use
+    WeekWindow *weekWindow() const { return m_weekWindow; }
 
     // Player link: each transfer asks its question first.
     void Transmit1Click();
     void Receive1Click();
     void RS2321Click(); // choose the port
+
+    // Edit > Check Schedule: the findings window beside this one.
+    void CheckSchedule1Click();
+    FindingsWindow *findingsWindow() const { return m_findingsWindow; }
 
     // List commands.
     void SpeedButton1Click();       // new program
@@ -122,6 +131,7 @@ public:
     void SavePrompt();
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -137,6 +147,13 @@ private:
     // What the settings file records of this run.
     Settings currentSettings() const;
     void loadEditorPanel();
+    // The smallest size at which every control of the window still fits.
+    void updateMinimumSize();
+    // Scrolls the list so that the current program's strip shows.
+    void bringCurrentIntoView();
+    // Where the open and save dialogs start: the project's folder, else the
+    // last export folder, else the home folder.
+    QString fileDialogFolder() const;
 
     // The progress dialog's operations.
     quint8 LoadProject(TOKBottomDlg1 &dialog);
@@ -146,7 +163,10 @@ private:
     quint8 DeleteColorGroup(TOKBottomDlg1 &dialog, int group);
     void runProgress(TOKBottomDlg1::Mode mode, TOKBottomDlg1::Operation operation);
     // Runs `transfer` on ComPortName inside the progress dialog, every other command paused.
-    void runTransfer(TOKBottomDlg1::Mode mode, const std::function<LinkResult(const TransferHooks &)> &transfer);
+    // Returns how it ended.
+    LinkResult runTransfer(TOKBottomDlg1::Mode mode, const std::function<LinkResult(const TransferHooks &)> &transfer);
+    // The status bar note after a transfer that went through.
+    void showTransferNote(const OwnText &one, const OwnText &many, int count);
     // Receive: takes one program at the end of the list and makes it current.
     bool takeReceivedProgram(const TOrvikProg &program);
     void DeleteCurrentProgram();
@@ -168,12 +188,14 @@ private:
     std::unique_ptr<SerialDriver> m_driver;
     bool m_transferRunning = false;
     QToolBar *ToolBar1 = nullptr;
+    FindingsWindow *m_findingsWindow = nullptr;
 
     int m_current = -1;
     ProgramList m_clipboard;
     QString m_projectFileName;
     QString m_exportPath;
     QString m_comPortName = QStringLiteral("NONE");
+    QStringList m_typedPorts; // port paths chosen in this run, offered again
     quint8 m_ioOption = 1;
     quint8 m_ethernetOption = 1;
     bool m_firstActivation = true;
@@ -189,8 +211,12 @@ private:
     QAction *New2, *Property1, *Open1, *Save1, *SaveAs1, *Export1, *Import1, *Verification1, *Exit1;
     QAction *Transmit1, *Receive1, *RS2321;
     QAction *New1, *Delete1, *Couper1, *Copier1, *Coller1, *MoveProgramUp1, *MoveProgramDown1;
+    QAction *CheckSchedule1;
     QAction *English1, *French1, *Espaol1, *Deutsch1;
     QAction *About1, *HomePage1, *SendEmailToSupport1;
+    QMenu *View1 = nullptr;
+    QAction *WeekAtAGlance1 = nullptr;
+    WeekWindow *m_weekWindow = nullptr;
     QActionGroup *m_languageGroup;
     // Tool bar buttons, kept in step with their menu items.
     QAction *SpeedButton10, *SpeedButton8, *SpeedButton9, *SpeedButton1, *SpeedButton2, *SpeedButton7,

@@ -1,0 +1,127 @@
+#pragma once
+// The messages of the schedule checks and of their window, in the four
+// interface languages. %1, %2... are filled in by the caller.
+
+#include "text/OwnTexts.h"
+
+#include <iterator>
+
+namespace horalis {
+
+enum class CheckText {
+    DuplicateNumber,   // %1 programs, %2 number
+    NumberOutOfRange,
+    MissingTarget,     // %1 action slot, %2 program number
+    GotoLoop,          // %1 the loop's numbers
+    GotoSelf,
+    UnknownMode,       // %1 mode
+    ScheduleOff,
+    NeverFires,
+    DatePassed,        // %1 date, %2 time
+    SameMinute,        // %1 the other programs' numbers
+    NoActions,
+    UnknownAction,     // %1 action slot, %2 code
+    MenuItem,
+    WindowTitle,
+    NoProblem,
+    Summary,           // %1 errors, %2 warnings
+    ProgramColumn,
+    MessageColumn,
+    Error,
+    Warning,
+    ConfirmErrors,     // %1 errors, %2 the first few, one per line
+    MoreErrors,        // %1 how many more
+    Count
+};
+
+inline constexpr OwnText kCheckTexts[] = {
+    // DuplicateNumber
+    {"%1 programmes portent le numéro %2 : seul le dernier de la liste parvient au lecteur.",
+     "%1 programs carry number %2: only the last one in the list reaches the player.",
+     "%1 programas llevan el número %2: solo el último de la lista llega al reproductor.",
+     "%1 Programme tragen die Nummer %2: nur das letzte der Liste erreicht den Player."},
+    // NumberOutOfRange
+    {"Le numéro 0 n'existe pas sur le lecteur : ce programme ne lui parvient jamais.",
+     "Number 0 does not exist on the player: this program never reaches it.",
+     "El número 0 no existe en el reproductor: este programa nunca llega a él.",
+     "Die Nummer 0 gibt es im Player nicht: dieses Programm erreicht ihn nie."},
+    // MissingTarget
+    {"L'action %1 désigne le programme %2, qui n'est pas dans le projet.",
+     "Action %1 names program %2, which is not in the project.",
+     "La acción %1 designa el programa %2, que no está en el proyecto.",
+     "Aktion %1 nennt Programm %2, das nicht im Projekt ist."},
+    // GotoLoop
+    {"Les sauts des programmes %1 tournent en boucle sans fin.",
+     "The Go To actions of programs %1 lead round in a loop that never ends.",
+     "Los saltos de los programas %1 forman un bucle sin fin.",
+     "Die Sprünge der Programme %1 bilden eine Endlosschleife."},
+    // GotoSelf
+    {"Un saut de ce programme ramène à lui-même : une boucle sans fin.",
+     "A Go To action of this program leads back to itself: a loop that never ends.",
+     "Un salto de este programa vuelve a sí mismo: un bucle sin fin.",
+     "Ein Sprung dieses Programms führt zu ihm selbst zurück: eine Endlosschleife."},
+    // UnknownMode
+    {"Le mode de minuterie %1 est inconnu : le lecteur ne sait pas quand le déclencher.",
+     "Timer mode %1 is unknown: the player cannot tell when to fire it.",
+     "El modo de temporizador %1 es desconocido: el reproductor no sabe cuándo activarlo.",
+     "Der Timer-Modus %1 ist unbekannt: der Player weiß nicht, wann er es starten soll."},
+    // ScheduleOff
+    {"L'horaire est coupé : l'horloge ne déclenche jamais ce programme.",
+     "The schedule is switched off: the clock never fires this program.",
+     "El horario está desactivado: el reloj nunca activa este programa.",
+     "Der Zeitplan ist ausgeschaltet: die Uhr startet dieses Programm nie."},
+    // NeverFires
+    {"Programme inactif qu'aucun programme n'active : il ne joue jamais.",
+     "Inactive, and no program activates it: it never plays.",
+     "Inactivo, y ningún programa lo activa: nunca se reproduce.",
+     "Inaktiv, und kein Programm schaltet es ein: es spielt nie."},
+    // DatePassed
+    {"Sa date, le %1 à %2, est passée : il ne se déclenchera plus.",
+     "Its date, %1 at %2, has passed: it will not fire again.",
+     "Su fecha, el %1 a las %2, ya pasó: no volverá a activarse.",
+     "Sein Datum, %1 um %2, ist vorbei: es startet nicht mehr."},
+    // SameMinute
+    {"Peut se déclencher à la même minute que : %1.",
+     "Can fire in the same minute as: %1.",
+     "Puede activarse en el mismo minuto que: %1.",
+     "Kann in derselben Minute starten wie: %1."},
+    // NoActions
+    {"Aucune action : le programme se déclenche et ne fait rien.",
+     "No action: the program fires and does nothing.",
+     "Ninguna acción: el programa se activa y no hace nada.",
+     "Keine Aktion: das Programm startet und tut nichts."},
+    // UnknownAction
+    {"L'action %1 porte le code %2, que le lecteur ne connaît pas.",
+     "Action %1 has code %2, which the player does not know.",
+     "La acción %1 tiene el código %2, que el reproductor no conoce.",
+     "Aktion %1 hat den Code %2, den der Player nicht kennt."},
+    // MenuItem
+    {"&Vérifier le planning", "Check &Schedule", "&Comprobar la programación", "&Zeitplan prüfen"},
+    // WindowTitle
+    {"Vérification du planning", "Schedule Check", "Comprobación de la programación", "Zeitplanprüfung"},
+    // NoProblem
+    {"Aucun problème trouvé", "No problem found", "No se encontró ningún problema", "Kein Problem gefunden"},
+    // Summary
+    {"Erreurs : %1, avertissements : %2", "Errors: %1, warnings: %2", "Errores: %1, advertencias: %2",
+     "Fehler: %1, Warnungen: %2"},
+    // ProgramColumn
+    {"Prog.", "Prog.", "Prog.", "Prog."},
+    // MessageColumn
+    {"Problème", "Problem", "Problema", "Problem"},
+    // Error
+    {"Erreur", "Error", "Error", "Fehler"},
+    // Warning
+    {"Avertissement", "Warning", "Advertencia", "Warnung"},
+    // ConfirmErrors
+    {"Le planning contient des erreurs (%1) :\n\n%2\nContinuer quand même ?",
+     "The schedule has errors (%1):\n\n%2\nGo on anyway?",
+     "La programación tiene errores (%1):\n\n%2\n¿Continuar de todos modos?",
+     "Der Zeitplan hat Fehler (%1):\n\n%2\nTrotzdem fortfahren?"},
+    // MoreErrors
+    {"… et %1 de plus", "… and %1 more", "… y %1 más", "… und %1 weitere"},
+};
+static_assert(std::size(kCheckTexts) == std::size_t(CheckText::Count), "one entry per CheckText");
+
+inline QString Tr(CheckText text, Language language) { return Tr(kCheckTexts[int(text)], language); }
+
+} // namespace horalis

@@ -1,0 +1,126 @@
+#include "ui/schedule/FindingsWindow.h"
+
+#include "schedule/CheckTexts.h"
+#include "text/ProgramText.h"
+#include "ui/UiLanguage.h"
+#include "ui/schedule/ScheduleFindings.h"
+#include "ui/schedule/ScheduleMarks.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace horalis {
+
+namespace {
+
+constexpr int kRowRole = Qt::UserRole + 1;
+
+// Enter on a finding does what a double-click does, whatever the style's habit.
+class FindingsList : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
+            emit itemActivated(currentItem(), 0);
+            return;
+        }
+        QTreeWidget::keyPressEvent(event);
+    }
+};
+
+} // namespace
+
+FindingsWindow::FindingsWindow(ProjectDocument *document, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_findings(new ScheduleFindings(document, this))
+    , m_list(new FindingsList)
+    , m_summary(new QLabel)
+{
+    setObjectName(QStringLiteral("FindingsWindow"));
+    m_list->setObjectName(QStringLiteral("FindingsList"));
+    m_summary->setObjectName(QStringLiteral("FindingsSummary"));
+    m_list->setColumnCount(2);
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setAllColumnsShowFocus(true);
+    m_list->setWordWrap(false);
+    m_list->header()->setStretchLastSection(true);
+    m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_list->setExpandsOnDoubleClick(false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(m_summary);
+
+    // itemActivated comes with a double-click, and with Enter (above).
+    connect(m_list, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { activate(item); });
+    connect(m_findings, &ScheduleFindings::changed, this, [this] {
+        if (isVisible())
+            fill();
+    });
+    resize(560, 300);
+    applyLanguage();
+}
+
+void FindingsWindow::applyLanguage()
+{
+    const Language language = uiLanguage();
+    setWindowTitle(Tr(CheckText::WindowTitle, language));
+    m_list->setHeaderLabels({Tr(CheckText::ProgramColumn, language), Tr(CheckText::MessageColumn, language)});
+    m_findings->refresh();
+    fill();
+}
+
+void FindingsWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // "Now" has moved since the last run: a date may have passed meanwhile.
+    m_findings->refresh();
+}
+
+void FindingsWindow::fill()
+{
+    const Language language = uiLanguage();
+    const QList<Finding> &findings = m_findings->findings();
+    // Keep the user's place: the same program and kind stay current after a run.
+    const QTreeWidgetItem *current = m_list->currentItem();
+    const QString currentKey = current ? current->data(0, Qt::UserRole).toString() : QString();
+
+    m_list->clear();
+    QList<QTreeWidgetItem *> items;
+    items.reserve(findings.size());
+    QTreeWidgetItem *again = nullptr;
+    for (const Finding &f : findings) {
+        auto *item = new QTreeWidgetItem({ZeroPadded(f.program, 3), f.message});
+        item->setIcon(0, SeverityIcon(f.severity));
+        item->setToolTip(0, Tr(f.severity == Severity::Error ? CheckText::Error : CheckText::Warning, language));
+        item->setData(0, kRowRole, f.row);
+        const QString key = KindName(f.kind) + QLatin1Char(':') + QString::number(f.row);
+        item->setData(0, Qt::UserRole, key);
+        if (!again && key == currentKey)
+            again = item;
+        items.append(item);
+    }
+    m_list->addTopLevelItems(items);
+    if (again)
+        m_list->setCurrentItem(again);
+
+    const int errors = ErrorCount(findings);
+    m_summary->setText(findings.isEmpty() ? Tr(CheckText::NoProblem, language)
+                                          : Tr(CheckText::Summary, language).arg(errors).arg(findings.size() - errors));
+}
+
+void FindingsWindow::activate(QTreeWidgetItem *item)
+{
+    if (item)
+        emit programActivated(item->data(0, kRowRole).toInt());
+}
+
+} // namespace horalis

@@ -1,0 +1,203 @@
+// The schedule checks in the editor: the findings window follows the document
+// and leads to a program; the strips mark programs with an error; Transmit and
+// Export ask before a schedule with errors leaves the editor.
+
+#include "MainWindowFixture.h"
+
+#include "link/PlayerSimulator.h"
+#include "model/DateTime.h"
+#include "schedule/CheckTexts.h"
+#include "storage/ScheduleFile.h"
+#include "ui/main/EditorPanel.h"
+#include "ui/main/FrameContent.h"
+#include "ui/main/ProgramListModel.h"
+#include "ui/schedule/FindingsWindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+namespace horalis {
+
+namespace {
+
+QStringList rowsOf(const QTreeWidget *list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        rows << list->topLevelItem(i)->text(0) + QLatin1Char(' ') + list->topLevelItem(i)->text(1);
+    return rows;
+}
+
+const QString kDuplicate1 =
+    QStringLiteral("001 2 programs carry number 001: only the last one in the list reaches the player.");
+
+} // namespace
+
+class ScheduleChecksWindowTest : public MainWindowTest {
+protected:
+    // New programs are dated "now": fix it, so no date has passed.
+    ScopedClock clock{EncodeDate(2026, 12, 7) + EncodeTime(9, 30, 0, 0)};
+
+    // Every day, each at its own minute, so that the checks find nothing.
+    void addQuietPrograms(int count)
+    {
+        addPrograms(count);
+        for (int row = 0; row < doc().count(); ++row)
+            doc().modifyProgram(row, [row](TOrvikProg &p) {
+                p.TimerMode = 1;
+                p.SetMinute(row);
+            });
+    }
+
+    FindingsWindow &openFindings()
+    {
+        action("CheckSchedule1")->trigger();
+        FindingsWindow *w = window->findingsWindow();
+        EXPECT_NE(w, nullptr);
+        EXPECT_TRUE(w && w->isVisible());
+        return *w;
+    }
+
+    bool marked(int row) const
+    {
+        const QModelIndex index = window->programListModel()->index(row);
+        return index.data(ProgramListModel::FrameContentRole).value<FrameContent>().scheduleError;
+    }
+};
+
+TEST_F(ScheduleChecksWindowTest, FindingsWindowAndStripMarksFollowTheDocument)
+{
+    start();
+    addQuietPrograms(3);
+    EXPECT_EQ(action("CheckSchedule1")->shortcut(), QKeySequence(Qt::Key_F7));
+    EXPECT_EQ(action("CheckSchedule1")->text(), QStringLiteral("Check &Schedule"));
+    FindingsWindow &findings = openFindings();
+    EXPECT_EQ(findings.list()->topLevelItemCount(), 0);
+    EXPECT_EQ(findings.summary()->text(), QStringLiteral("No problem found"));
+
+    // Program 2 takes number 1: both strips are marked, the third is not.
+    doc().modifyProgram(1, [](TOrvikProg &p) { p.Number = 1; });
+    QTRY_COMPARE(rowsOf(findings.list()), QStringList{kDuplicate1});
+    EXPECT_EQ(findings.summary()->text(), QStringLiteral("Errors: 1, warnings: 0"));
+    EXPECT_TRUE(marked(0));
+    EXPECT_TRUE(marked(1));
+    EXPECT_FALSE(marked(2));
+
+    // A warning joins, ordered by number; it marks no strip.
+    doc().modifyProgram(2, [](TOrvikProg &p) { p.ActionCount = 0; });
+    QTRY_COMPARE(findings.list()->topLevelItemCount(), 2);
+    EXPECT_EQ(rowsOf(findings.list()).last(), QStringLiteral("003 No action: the program fires and does nothing."));
+    EXPECT_FALSE(marked(2));
+
+    // Deleting the second program 1 clears the error and the marks.
+    window->ActiveSelected(1);
+    prompts.yesNo.push_back(true);
+    trigger("Delete1");
+    QTRY_COMPARE(findings.list()->topLevelItemCount(), 1);
+    EXPECT_FALSE(marked(0));
+    EXPECT_EQ(findings.summary()->text(), QStringLiteral("Errors: 0, warnings: 1"));
+
+    // The window speaks the interface language.
+    trigger("French1");
+    EXPECT_EQ(findings.windowTitle(), QStringLiteral("Vérification du planning"));
+    EXPECT_EQ(rowsOf(findings.list()),
+              QStringList{QStringLiteral("003 Aucune action : le programme se déclenche et ne fait rien.")});
+    EXPECT_EQ(action("CheckSchedule1")->text(), QStringLiteral("&Vérifier le planning"));
+}
+
+TEST_F(ScheduleChecksWindowTest, DoubleClickOrEnterSelectsTheProgram)
+{
+    start();
+    addQuietPrograms(4);
+    doc().modifyProgram(2, [](TOrvikProg &p) { p.OnOff = 0; });
+    doc().modifyProgram(3, [](TOrvikProg &p) { p.ActionCount = 0; });
+    window->ActiveSelected(0);
+    FindingsWindow &findings = openFindings();
+    QTreeWidget *list = findings.list();
+    QTRY_COMPARE(list->topLevelItemCount(), 2);
+
+    const QRect second = list->visualItemRect(list->topLevelItem(1));
+    ASSERT_TRUE(second.isValid());
+    // A double-click comes after the press of its first click.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(window->CurrentFrame(), 0) << "one click only chooses the finding";
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(window->CurrentFrame(), 3);
+    EXPECT_EQ(window->editorPanel()->currentRow(), 3);
+
+    list->setCurrentItem(list->topLevelItem(0));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(window->CurrentFrame(), 2);
+}
+
+TEST_F(ScheduleChecksWindowTest, TransmitWithAnErrorAsksAndNoSendsNothing)
+{
+    PlayerSimulator player;
+    QString error;
+    ASSERT_TRUE(player.start(&error)) << error.toStdString();
+    start();
+    addQuietPrograms(2);
+    doc().modifyProgram(0, [](TOrvikProg &p) {
+        p.ActionCode[0] = 8;
+        p.ActionParam[0] = 40;
+    });
+    prompts.dialogs.push_back([&player](QDialog *dialog) {
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("PortEdit"));
+        if (!edit)
+            return int(QDialog::Rejected);
+        edit->setText(player.portPath());
+        return int(QDialog::Accepted);
+    });
+    trigger("RS2321");
+    ASSERT_EQ(window->ComPortName(), player.portPath());
+    prompts.log.clear();
+
+    const QString question =
+        QStringLiteral("ask, default no: The schedule has errors (1):\n\n"
+                       "001 : Action 1 names program 040, which is not in the project.\n\nGo on anyway?");
+    prompts.yesNo.push_back(false);
+    trigger("Transmit1");
+    EXPECT_EQ(prompts.log, QStringList{question}) << "No ends it: no transmit question, no transfer";
+    EXPECT_TRUE(player.received().isEmpty());
+
+    // Export: No writes nothing and does not even ask for the directory.
+    prompts.log.clear();
+    prompts.yesNo.push_back(false);
+    trigger("Export1");
+    EXPECT_EQ(prompts.log, QStringList{question});
+    EXPECT_FALSE(QFile::exists(ScheduleFilePath(dir.path())));
+
+    // Yes goes on to the usual transmit question.
+    prompts.log.clear();
+    prompts.yesNo.push_back(true);
+    prompts.yesNo.push_back(false);
+    trigger("Transmit1");
+    EXPECT_EQ(prompts.log, (QStringList{question, QStringLiteral("ask: ") + Tr(14, 1)}));
+    EXPECT_TRUE(player.received().isEmpty());
+
+    // Without errors, nothing changes: only the usual question.
+    doc().modifyProgram(0, [](TOrvikProg &p) { p.ActionCode[0] = 3; });
+    prompts.log.clear();
+    prompts.yesNo.push_back(false);
+    trigger("Transmit1");
+    EXPECT_EQ(prompts.log, QStringList{QStringLiteral("ask: ") + Tr(14, 1)});
+}
+
+TEST_F(ScheduleChecksWindowTest, TheQuestionListsTheFirstFiveErrors)
+{
+    start();
+    addQuietPrograms(7);
+    for (int row = 0; row < 7; ++row)
+        doc().modifyProgram(row, [](TOrvikProg &p) { p.TimerMode = 9; });
+    prompts.yesNo.push_back(false);
+    trigger("Export1");
+    ASSERT_EQ(prompts.log.size(), 1);
+    const QString asked = prompts.log.first();
+    EXPECT_TRUE(asked.startsWith(QLatin1String("ask, default no: The schedule has errors (7):"))) << asked.toStdString();
+    EXPECT_TRUE(asked.contains(QLatin1String("005 : Timer mode 9 is unknown")));
+    EXPECT_FALSE(asked.contains(QLatin1String("006 :")));
+    EXPECT_TRUE(asked.contains(QStringLiteral("… and 2 more")));
+}
+
+} // namespace horalis
