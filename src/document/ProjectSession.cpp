@@ -2,6 +2,7 @@
 
 #include "document/UndoCommands.h"
 #include "model/Palette.h"
+#include "model/ReceiveMerge.h"
 
 #include <QFileInfo>
 #include <QUndoStack>
@@ -202,30 +203,44 @@ SessionResult ProjectSession::exportSchedule(const QString &directory, const Slo
 
 void ProjectSession::beginReceive()
 {
-    m_receiveStart = m_document->count();
+    m_receiving = true;
     m_receiveCurrent = m_current;
+    m_received.clear();
+    m_receivedNew.clear();
 }
 
 bool ProjectSession::receiveProgram(const TOrvikProg &program)
 {
-    if (m_document->isFull())
-        return false;
-    if (m_receiveStart < 0)
+    if (!m_receiving)
         beginReceive();
-    const int row = m_document->count();
-    m_document->insertProgram(row, program);
-    setCurrent(row);
-    updateModified();
+    const bool known = m_document->findProgByNumber(program.Number) > 0 || m_receivedNew.contains(program.Number);
+    if (!known) {
+        if (m_document->count() + int(m_receivedNew.size()) >= kMaxPrograms)
+            return false;
+        m_receivedNew.append(program.Number);
+    }
+    m_received.append(program);
     return true;
 }
 
 SessionResult ProjectSession::endReceive()
 {
-    const int start = std::exchange(m_receiveStart, -1);
-    if (start < 0 || start >= m_document->count())
+    if (!std::exchange(m_receiving, false) || m_received.isEmpty()) {
+        m_lastReceiveCount = 0;
         return result(SessionResult::Status::Nothing, m_current);
-    const ProgramList received = m_document->programs().mid(start);
-    auto *step = new InsertProgramsCommand(this, start, received, DocumentText::ReceivePrograms, m_receiveCurrent, true);
+    }
+    const ProgramList before = m_document->programs();
+    ProgramList after = before;
+    MergeReceived(after, m_received);
+    m_lastReceiveCount = int(m_received.size());
+    const int current = FindProgByNumber(after, m_received.last().Number) - 1;
+    m_received.clear();
+    m_receivedNew.clear();
+    if (after == before) { // the player holds what the project holds: no step to undo
+        setCurrent(current);
+        return result(SessionResult::Status::Done, m_current);
+    }
+    auto *step = new ReplaceProgramsCommand(this, before, after, DocumentText::ReceivePrograms, m_receiveCurrent, current);
     step->retranslate(m_language);
     m_stack->push(step);
     return result(SessionResult::Status::Done, m_current);

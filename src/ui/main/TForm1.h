@@ -61,6 +61,9 @@ public:
     int CurrentFrame() const { return m_current; }
     const ProgramList &ProgramClipboard() const { return m_clipboard; }
     QString ProjectFileName() const { return m_projectFileName; }
+    // The project to open at the first activation in place of the last one
+    // the settings name (the file given on the command line). Before show().
+    void setStartupProject(const QString &fileName) { m_projectFileName = fileName; }
     QString ExportPath() const { return m_exportPath; }
     bool IsModified() const;
     // True from creation until the first activation has run.
