@@ -1,7 +1,8 @@
-# Two entry points for a fresh Debian 12 machine:
-#   make run   builds and starts the editor
-#   make test  builds and runs the whole test suite headless
-# Both install the Debian packages they need when some are missing.
+# Entry points for a fresh Debian 12 machine:
+#   make run      builds and starts the editor
+#   make test     builds and runs the whole test suite headless
+#   make package  builds the Debian package (build/horalis-programmer_*.deb)
+# They install the Debian packages they need when some are missing.
 
 BUILD   ?= build
 CONFIG  ?= RelWithDebInfo
@@ -11,14 +12,23 @@ JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES = cmake ninja-build g++ clang libclang-rt-14-dev \
            qt6-base-dev qt6-serialport-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins \
            libgtest-dev libgmock-dev libbenchmark-dev \
-           pkg-config libical-dev poppler-utils
+           pkg-config libical-dev poppler-utils \
+           scdoc librsvg2-bin dpkg-dev file
+# What checks the package and installs it the way a desktop does (CI).
+PACKAGE_CHECKS = lintian desktop-file-utils appstream shared-mime-info xvfb openbox xdotool
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: run test build deps configure bench clean
+.PHONY: run test build deps package-deps install-missing configure package bench clean
 
 deps:
+	@$(MAKE) --no-print-directory install-missing LIST="$(PACKAGES)"
+
+package-deps:
+	@$(MAKE) --no-print-directory install-missing LIST="$(PACKAGES) $(PACKAGE_CHECKS)"
+
+install-missing:
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(LIST); do \
 	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -38,6 +48,11 @@ run: configure
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Only what the package holds is built; cpack installs it into the .deb.
+package: configure
+	cmake --build $(BUILD) -j $(JOBS) --target horalis-programmer horalis horalis-player-sim horalis_desktop_data
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do \

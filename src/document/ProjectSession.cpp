@@ -2,6 +2,7 @@
 
 #include "document/UndoCommands.h"
 #include "model/Palette.h"
+#include "model/ReceiveMerge.h"
 
 #include <QFileInfo>
 #include <QUndoStack>
@@ -23,7 +24,7 @@ QString importDone(Language language) { return T(14, 14, language); }
 // New Program words it; the rest as the storage layer gives it.
 QString fileMessage(const FileResult &read, Language language)
 {
-    return read.reason == FileResult::Reason::TooManyPrograms ? tooManyPrograms(language) : read.describe();
+    return read.reason == FileResult::Reason::TooManyPrograms ? tooManyPrograms(language) : read.describe(language);
 }
 
 SessionResult result(SessionResult::Status status, int select, const QString &message = {})
@@ -141,11 +142,12 @@ SessionResult ProjectSession::newProject(const TOrvikGroup &properties)
     return result(SessionResult::Status::Done, -1);
 }
 
-SessionResult ProjectSession::open(const QString &path, const ReadProgress &progress)
+SessionResult ProjectSession::open(const QString &path, const ReadProgress &progress,
+                                   std::optional<DateFormat> *otherOrder)
 {
     clearProject();
     ProjectData data;
-    const FileResult read = ReadProjectFile(path, data, m_dateFormat, progress);
+    const FileResult read = ReadProjectFile(path, data, m_dateFormat, progress, otherOrder);
     // The programs read before a failure stay.
     m_document->replaceAll(data);
     setCurrent(m_document->count() > 0 ? 0 : -1);
@@ -171,7 +173,7 @@ SessionResult ProjectSession::saveAs(const QString &path)
     const FileResult written =
         WriteProjectFile(path, ProjectData{m_document->project(), m_document->programs()}, m_dateFormat);
     if (!written.ok)
-        return result(SessionResult::Status::Failed, m_current, written.describe());
+        return result(SessionResult::Status::Failed, m_current, written.describe(m_language));
     takeSavePoint();
     return result(SessionResult::Status::Done, m_current);
 }
@@ -198,7 +200,7 @@ SessionResult ProjectSession::exportSchedule(const QString &directory, const Slo
                                           verification)
                  : ExportSchedule(m_document->programs(), directory, m_dateFormat, progress, verification);
     if (!written.ok)
-        return result(SessionResult::Status::Failed, m_current, written.describe());
+        return result(SessionResult::Status::Failed, m_current, written.describe(m_language));
     return result(SessionResult::Status::Done, m_current, exportDone(m_language));
 }
 
@@ -207,30 +209,44 @@ SessionResult ProjectSession::exportSchedule(const QString &directory, const Slo
 
 void ProjectSession::beginReceive()
 {
-    m_receiveStart = m_document->count();
+    m_receiving = true;
     m_receiveCurrent = m_current;
+    m_received.clear();
+    m_receivedNew.clear();
 }
 
 bool ProjectSession::receiveProgram(const TOrvikProg &program)
 {
-    if (m_document->isFull())
-        return false;
-    if (m_receiveStart < 0)
+    if (!m_receiving)
         beginReceive();
-    const int row = m_document->count();
-    m_document->insertProgram(row, program);
-    setCurrent(row);
-    updateModified();
+    const bool known = m_document->findProgByNumber(program.Number) > 0 || m_receivedNew.contains(program.Number);
+    if (!known) {
+        if (m_document->count() + int(m_receivedNew.size()) >= kMaxPrograms)
+            return false;
+        m_receivedNew.append(program.Number);
+    }
+    m_received.append(program);
     return true;
 }
 
 SessionResult ProjectSession::endReceive()
 {
-    const int start = std::exchange(m_receiveStart, -1);
-    if (start < 0 || start >= m_document->count())
+    if (!std::exchange(m_receiving, false) || m_received.isEmpty()) {
+        m_lastReceiveCount = 0;
         return result(SessionResult::Status::Nothing, m_current);
-    const ProgramList received = m_document->programs().mid(start);
-    auto *step = new InsertProgramsCommand(this, start, received, DocumentText::ReceivePrograms, m_receiveCurrent, true);
+    }
+    const ProgramList before = m_document->programs();
+    ProgramList after = before;
+    MergeReceived(after, m_received);
+    m_lastReceiveCount = int(m_received.size());
+    const int current = FindProgByNumber(after, m_received.last().Number) - 1;
+    m_received.clear();
+    m_receivedNew.clear();
+    if (after == before) { // the player holds what the project holds: no step to undo
+        setCurrent(current);
+        return result(SessionResult::Status::Done, m_current);
+    }
+    auto *step = new ReplaceProgramsCommand(this, before, after, DocumentText::ReceivePrograms, m_receiveCurrent, current);
     step->retranslate(m_language);
     m_stack->push(step);
     return result(SessionResult::Status::Done, m_current);

@@ -121,7 +121,10 @@ public:
     // project's and a save point is set; on failure the programs read so far
     // stay, the project names no file (Save must not overwrite the file with
     // part of it), and it counts as modified. Selects the first program.
-    SessionResult open(const QString &path, const ReadProgress &progress = {});
+    // `otherOrder` as ReadProjectFile has it: a file from a machine with
+    // another date order, for the caller to tell the user.
+    SessionResult open(const QString &path, const ReadProgress &progress = {},
+                       std::optional<DateFormat> *otherOrder = nullptr);
     // Writes to fileName(); NeedsFileName when there is none or it no longer exists.
     SessionResult save();
     // The project takes the name even when the write fails (it then stays modified).
@@ -136,13 +139,23 @@ public:
     SessionResult exportSchedule(const QString &directory, const SlotProgress &progress = {},
                                  QStringList *verification = nullptr, ReadBackCheck *readBack = nullptr);
 
-    // --- Receiving from the player: programs are appended as they arrive; the
-    // whole receive is one undo step once endReceive is called.
+    // --- Receiving from the player. The programs are gathered as they arrive
+    // and taken in by number at endReceive, as one undo step: a received
+    // program replaces the project's program of that number in place, keeping
+    // its title, colour and commentary (the player holds none of them); a
+    // number the project lacks is appended, in number order. Appending them
+    // all instead would give each number twice after a second receive, and a
+    // transmit would then send only the last copy of each.
     void beginReceive();
-    // False, adding nothing, when the project already holds 255 programs.
+    // False, taking nothing, when the program's number is new to the project
+    // and the project would then hold more than 255 programs.
     bool receiveProgram(const TOrvikProg &program);
+    // Done with the current row on the last program received; Nothing when
+    // nothing arrived.
     SessionResult endReceive();
     SessionResult receive(const ProgramList &programs);
+    // Programs taken by the last receive (replaced and appended).
+    int lastReceiveCount() const { return m_lastReceiveCount; }
 
     // --- List commands, each one undo step.
     SessionResult newProgram();
@@ -211,8 +224,12 @@ private:
     bool m_modified = false;
     int m_current = -1;
     ProgramList m_clipboard;
-    int m_receiveStart = -1;
+    bool m_receiving = false;
     int m_receiveCurrent = -1;
+    ProgramList m_received;
+    // Numbers of received programs that the project lacks (each counted once).
+    QList<quint8> m_receivedNew;
+    int m_lastReceiveCount = 0;
 };
 
 } // namespace horalis

@@ -143,6 +143,20 @@ void InsertProgramsCommand::undoChange()
 
 // ---------------------------------------------------------------------------
 
+ReplaceProgramsCommand::ReplaceProgramsCommand(ProjectSession *session, const ProgramList &before,
+                                               const ProgramList &after, DocumentText name, int currentBefore,
+                                               int currentAfter)
+    : DocumentCommand(session, currentBefore, currentAfter, false)
+    , m_before(before)
+    , m_after(after)
+    , m_name(name)
+{
+}
+
+QString ReplaceProgramsCommand::describe(Language language) const { return named(m_name, language, 0); }
+
+// ---------------------------------------------------------------------------
+
 RemoveProgramsCommand::RemoveProgramsCommand(ProjectSession *session, const QList<int> &rows,
                                              const ProgramList &programs, DocumentText name, int nameArgument,
                                              int currentBefore, int currentAfter, bool applied)

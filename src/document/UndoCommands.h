@@ -73,6 +73,24 @@ private:
     DocumentText m_name;
 };
 
+// The whole list before and after: a receive, which replaces programs in place
+// and appends others in one go.
+class ReplaceProgramsCommand : public DocumentCommand {
+public:
+    ReplaceProgramsCommand(ProjectSession *session, const ProgramList &before, const ProgramList &after,
+                           DocumentText name, int currentBefore, int currentAfter);
+    QString describe(Language language) const override;
+
+protected:
+    void redoChange() override { document().replacePrograms(m_after); }
+    void undoChange() override { document().replacePrograms(m_before); }
+
+private:
+    ProgramList m_before;
+    ProgramList m_after;
+    DocumentText m_name;
+};
+
 // Programs taken from the given rows (ascending): Delete, Cut, colour group, Clear.
 class RemoveProgramsCommand : public DocumentCommand {
 public:

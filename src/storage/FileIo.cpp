@@ -1,10 +1,20 @@
 #include "storage/FileIo.h"
 
+#include "storage/StorageTexts.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <cstdio> // renameat2
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace horalis {
 
@@ -56,8 +66,196 @@ QString FileErrorText(int err, const QString &path, QFileDevice::FileError fallb
     }
 }
 
-FileResult WriteFileAtomically(const QString &path, const QByteArray &bytes)
+namespace {
+
+FileResult folderFailure(const QString &path)
 {
+    return FileResult::ownFailure(storage_text::kIsFolder, QDir::toNativeSeparators(path), 0,
+                                  FileResult::Reason::IsFolder);
+}
+
+FileResult takenFailure(const QString &path)
+{
+    return FileResult::ownFailure(storage_text::kExists, QDir::toNativeSeparators(path), 0,
+                                  FileResult::Reason::Exists);
+}
+
+#ifdef Q_OS_UNIX
+
+// Replacing a symbolic link replaces the file it leads to, as QSaveFile did.
+QString followLinks(const QString &path)
+{
+    QFileInfo info(path);
+    int depth = 128;
+    while (--depth > 0 && info.isSymLink())
+        info.setFile(info.symLinkTarget());
+    return depth > 0 ? info.filePath() : path;
+}
+
+// The temporary file beside the target: closed and removed unless it was put in place.
+class TempFile {
+public:
+    ~TempFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_name.isEmpty())
+            ::unlink(m_name.constData());
+    }
+
+    // A new file of a name no one else uses; false with errno set.
+    bool create(const QString &target, mode_t mode)
+    {
+        const QFileInfo info(target);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QString name = QStringLiteral("%1/.%2.%3.tmp")
+                                     .arg(info.absolutePath(), info.fileName())
+                                     .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+            const QByteArray encoded = QFile::encodeName(name);
+            const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (fd >= 0) {
+                m_fd = fd;
+                m_name = encoded;
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        return false;
+    }
+
+    bool write(const QByteArray &bytes)
+    {
+        const char *p = bytes.constData();
+        qsizetype left = bytes.size();
+        while (left > 0) {
+            const ssize_t n = ::write(m_fd, p, std::size_t(left));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                if (n == 0)
+                    errno = EIO;
+                return false;
+            }
+            p += n;
+            left -= n;
+        }
+        return true;
+    }
+
+    // Owner and group first (a change of owner clears the set-user-ID bits),
+    // then the mode. Each one only where the process may set it: a user who
+    // replaces another's file in a folder of his still writes it.
+    void takeOwnershipOf(const struct stat &old)
+    {
+        if (::fchown(m_fd, old.st_uid, old.st_gid) != 0)
+            (void)::fchown(m_fd, uid_t(-1), old.st_gid);
+        (void)::fchmod(m_fd, old.st_mode & 07777);
+    }
+
+    // Flushed to the disk and closed: a full disk or a failing card shows here,
+    // before the old file is touched.
+    bool finish()
+    {
+        const bool synced = ::fsync(m_fd) == 0 || errno == EINVAL; // EINVAL: a file system without sync
+        const int syncErr = errno;
+        const bool closed = ::close(m_fd) == 0;
+        m_fd = -1;
+        if (!synced)
+            errno = syncErr;
+        return synced && closed;
+    }
+
+    const QByteArray &name() const { return m_name; }
+    void release() { m_name.clear(); }
+
+private:
+    int m_fd = -1;
+    QByteArray m_name;
+};
+
+// Puts `from` in place under `to` only if that name is free (EEXIST when not).
+int moveToFreeName(const QByteArray &from, const QByteArray &to)
+{
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return errno;
+#endif
+    // A file system without an exclusive rename: a hard link refuses a taken name just as well.
+    if (::link(from.constData(), to.constData()) != 0)
+        return errno;
+    ::unlink(from.constData());
+    return 0;
+}
+
+#endif
+
+} // namespace
+
+FileResult CheckOutputPath(const QString &path, WriteMode mode)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return folderFailure(path);
+    if (mode == WriteMode::CreateNew && (info.exists() || info.isSymLink()))
+        return takenFailure(path);
+    return FileResult::success();
+}
+
+#ifdef Q_OS_UNIX
+
+FileResult WriteFileAtomically(const QString &path, const QByteArray &bytes, WriteMode mode)
+{
+    if (path.isEmpty())
+        return FileResult::failure(QString::fromUtf8(kInvalidFileName));
+    const QString target = mode == WriteMode::Replace ? followLinks(path) : path;
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat old {};
+    const bool exists = ::stat(targetName.constData(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode))
+        return folderFailure(path);
+    if (mode == WriteMode::CreateNew && (exists || ::lstat(targetName.constData(), &old) == 0))
+        return takenFailure(path);
+
+    TempFile temp;
+    // A file that replaces another is private until it has that one's mode.
+    if (!temp.create(target, exists ? 0600 : 0666))
+        return FileResult::failure(FileErrorText(errno, path, QFileDevice::OpenError));
+    const bool written = temp.write(bytes);
+    if (written && exists)
+        temp.takeOwnershipOf(old);
+    if (!written || !temp.finish())
+        return FileResult::failure(FileErrorText(errno, path, QFileDevice::WriteError));
+
+    int err = 0;
+    if (mode == WriteMode::CreateNew)
+        err = moveToFreeName(temp.name(), targetName);
+    else if (::rename(temp.name().constData(), targetName.constData()) != 0)
+        err = errno;
+    switch (err) {
+    case 0:
+        temp.release();
+        return FileResult::success();
+    case EEXIST:
+    case ENOTEMPTY:
+        return mode == WriteMode::CreateNew ? takenFailure(path) : folderFailure(path);
+    case EISDIR:
+        return folderFailure(path);
+    default:
+        return FileResult::failure(FileErrorText(err, path, QFileDevice::RenameError));
+    }
+}
+
+#else
+
+// Elsewhere QSaveFile does the replacing; a new name is checked just before,
+// which leaves a short window that the POSIX calls above close.
+FileResult WriteFileAtomically(const QString &path, const QByteArray &bytes, WriteMode mode)
+{
+    if (const FileResult check = CheckOutputPath(path, mode); !check.ok)
+        return check;
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
@@ -77,5 +275,7 @@ FileResult WriteFileAtomically(const QString &path, const QByteArray &bytes)
         return FileResult::failure(FileErrorText(errno, path, file.error()));
     return FileResult::success();
 }
+
+#endif
 
 } // namespace horalis

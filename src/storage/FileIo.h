@@ -25,8 +25,23 @@ QString IoErrorText(int code);
 // device's own error kind, used when errno says nothing.
 QString FileErrorText(int err, const QString &path, QFileDevice::FileError fallback);
 
-// Writes `bytes` to `path` through QSaveFile: the old file is replaced only
-// once the new one is complete, so a failure leaves it byte-identical.
-FileResult WriteFileAtomically(const QString &path, const QByteArray &bytes);
+enum class WriteMode {
+    // An existing file is replaced; the new one keeps its owner, group and
+    // mode wherever the process may set them. A symbolic link is followed.
+    Replace,
+    // The name must be free at the moment the file appears: a file created
+    // meanwhile under it stays as it is and the write fails with Reason::Exists.
+    CreateNew,
+};
+
+// Writes `bytes` to a temporary file beside `path`, then puts it in place in
+// one step: a failure leaves whatever `path` held byte-identical and no
+// temporary file behind. A folder at `path` fails with Reason::IsFolder.
+FileResult WriteFileAtomically(const QString &path, const QByteArray &bytes, WriteMode mode = WriteMode::Replace);
+
+// What can be told about an output path before any work: a folder
+// (Reason::IsFolder), or for CreateNew a name taken already (Reason::Exists).
+// The write itself checks again at the moment it happens.
+FileResult CheckOutputPath(const QString &path, WriteMode mode);
 
 } // namespace horalis

@@ -1,5 +1,6 @@
 #include "storage/LocaleFormats.h"
 
+#include "storage/StorageTexts.h"
 #include "text/Cp1252.h"
 
 #include <QTime>
@@ -181,6 +182,60 @@ bool DateFormat::parseDate(const QByteArray &text, TDateTime &date) const
         return false;
     date = EncodeDate(year, month, day);
     return true;
+}
+
+std::optional<DateFormat> OtherDateOrder(const QList<QByteArray> &dates, const DateFormat &own)
+{
+    const auto readsAll = [&dates](const DateFormat &format) {
+        TDateTime value = 0;
+        for (const QByteArray &d : dates)
+            if (!format.parseDate(d, value))
+                return false;
+        return true;
+    };
+    if (dates.isEmpty() || readsAll(own))
+        return std::nullopt;
+    std::optional<DateFormat> found;
+    for (const DateFormat::Order order : {DateFormat::Order::DMY, DateFormat::Order::MDY, DateFormat::Order::YMD}) {
+        for (const char separator : {'/', '.', '-'}) {
+            if (order == own.order && separator == own.separator)
+                continue;
+            DateFormat candidate = own;
+            candidate.order = order;
+            candidate.separator = separator;
+            if (!readsAll(candidate))
+                continue;
+            if (found)
+                return std::nullopt; // two orders fit: the file does not say which
+            found = candidate;
+        }
+    }
+    return found;
+}
+
+QString DateOrderText(const DateFormat &format, Language language)
+{
+    const QString day = Tr(storage_text::kDay, language);
+    const QString month = Tr(storage_text::kMonth, language);
+    const QString year = Tr(storage_text::kYear, language);
+    QStringList parts;
+    switch (format.order) {
+    case DateFormat::Order::DMY:
+        parts = {day, month, year};
+        break;
+    case DateFormat::Order::MDY:
+        parts = {month, day, year};
+        break;
+    case DateFormat::Order::YMD:
+        parts = {year, month, day};
+        break;
+    }
+    return parts.join(QLatin1Char(format.separator));
+}
+
+QString DateOrderNote(const DateFormat &used, Language language)
+{
+    return Tr(storage_text::kDateOrderNote, language).arg(DateOrderText(used, language));
 }
 
 } // namespace horalis

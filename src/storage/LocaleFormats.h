@@ -4,9 +4,13 @@
 // four-digit year (a two-digit year would lose the century on the next read).
 
 #include "model/DateTime.h"
+#include "text/Language.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QLocale>
+
+#include <optional>
 
 namespace horalis {
 
@@ -36,5 +40,18 @@ struct DateFormat {
     // valid date.
     bool parseDate(const QByteArray &text, TDateTime &date) const;
 };
+
+// A file from a machine of another locale: the one format among
+// day-month-year, month-day-year and year-month-day, with '/', '.' or '-'
+// between the parts (one- or two-digit day and month, two- or four-digit
+// year), other than `own`, that reads every one of `dates`. None when `own`
+// reads them all, when no other format does, or when more than one does: then
+// the dates do not tell which order they were written in.
+std::optional<DateFormat> OtherDateOrder(const QList<QByteArray> &dates, const DateFormat &own);
+
+// The order of `format` in words, joined by its separator: "month/day/year".
+QString DateOrderText(const DateFormat &format, Language language);
+// What the user is told once after a project file was read in `used`.
+QString DateOrderNote(const DateFormat &used, Language language);
 
 } // namespace horalis

@@ -3,6 +3,7 @@
 #include "storage/FileIo.h"
 #include "storage/LineReader.h"
 #include "storage/NumberText.h"
+#include "storage/StorageTexts.h"
 #include "text/Cp1252.h"
 
 #include <QBuffer>
@@ -37,8 +38,11 @@ QString quoted(const QByteArray &line)
 
 class Reader {
 public:
-    Reader(QIODevice &device, const DateFormat &format)
-        : m_in(device), m_format(format)
+    // With `collect` given, every date line is taken as it is and kept there
+    // instead of being read in `format`: the first step of finding the order
+    // of a file from another locale.
+    Reader(QIODevice &device, const DateFormat &format, QList<QByteArray> *collect = nullptr)
+        : m_in(device), m_format(format), m_collect(collect)
     {
     }
 
@@ -47,17 +51,23 @@ public:
     QByteArray text()
     {
         QByteArray line;
-        if (m_in.next(line) == LineReader::Status::TooLong)
+        m_status = m_in.next(line);
+        if (m_status == LineReader::Status::TooLong)
             throw Stop{FileResult::failure(QString::fromUtf8(kLineTooLong), lineNumber())};
         return line;
     }
 
-    qint32 integer()
+    qint32 integer() { return integerOf(text()); }
+
+    // A count of lines or programs: below zero it announces nothing the file
+    // could hold, so it is refused rather than read as none.
+    qint32 count()
     {
         const QByteArray line = text();
-        qint32 value = 0;
-        if (!StrToInt(line, value))
-            throw Stop{FileResult::failure(NotAnIntegerText(quoted(line)), lineNumber())};
+        const qint32 value = integerOf(line);
+        if (value < 0)
+            throw Stop{FileResult::ownFailure(storage_text::kNegativeCount, quoted(line), lineNumber(),
+                                              FileResult::Reason::NegativeCount)};
         return value;
     }
 
@@ -67,21 +77,32 @@ public:
     TDateTime date()
     {
         const QByteArray line = text();
+        if (m_collect) {
+            m_collect->append(line);
+            return 0;
+        }
         TDateTime value = 0;
         if (!m_format.parseDate(line, value))
-            throw Stop{FileResult::failure(NotADateText(quoted(line)), lineNumber())};
+            throw Stop{FileResult::failure(NotADateText(quoted(line)), lineNumber(), FileResult::Reason::NotADate)};
         return value;
     }
 
     // The count line, then that many lines (the count taken modulo 256, as the
-    // original's 8-bit counter did).
+    // original's 8-bit counter did). A file that ends before the last of them
+    // is cut short, not a list of empty lines.
     void lines(TextLines &out)
     {
-        const int count = byte();
+        const int n = int(count() & 0xFF);
         out.clear();
-        out.reserve(count);
-        for (int i = 0; i < count; ++i)
+        out.reserve(n);
+        for (int i = 0; i < n; ++i) {
             out.append(text());
+            if (m_status == LineReader::Status::End) {
+                out.removeLast();
+                throw Stop{FileResult::ownFailure(storage_text::kCutShort, {}, lineNumber(),
+                                                  FileResult::Reason::CutShort)};
+            }
+        }
     }
 
     // A calendar routine refused a value: the error names the line just read.
@@ -96,8 +117,18 @@ public:
     }
 
 private:
+    qint32 integerOf(const QByteArray &line) const
+    {
+        qint32 value = 0;
+        if (!StrToInt(line, value))
+            throw Stop{FileResult::failure(NotAnIntegerText(quoted(line)), lineNumber())};
+        return value;
+    }
+
     LineReader m_in;
     const DateFormat &m_format;
+    QList<QByteArray> *m_collect;
+    LineReader::Status m_status = LineReader::Status::Line;
 };
 
 void readProgram(Reader &in, TOrvikProg &p)
@@ -139,7 +170,7 @@ FileResult readAll(Reader &in, ProjectData &out, const ReadProgress &progress)
     in.text();
     // No memory is set aside for the announced count: a hostile count fails
     // at the 256th program or at the end of the file.
-    const qint32 count = in.integer();
+    const qint32 count = in.count();
     in.text();
     for (qint32 i = 1; i <= count; ++i) {
         if (!AppendNewProgram(out.Programs))
@@ -219,12 +250,10 @@ private:
     QByteArray &m_out;
 };
 
-} // namespace
-
-FileResult ReadProjectFile(QIODevice &device, ProjectData &out, const DateFormat &format,
-                           const ReadProgress &progress)
+FileResult readWith(QIODevice &device, ProjectData &out, const DateFormat &format, const ReadProgress &progress,
+                    QList<QByteArray> *collect = nullptr)
 {
-    Reader in(device, format);
+    Reader in(device, format, collect);
     try {
         return readAll(in, out, progress);
     } catch (const Stop &stop) {
@@ -232,14 +261,43 @@ FileResult ReadProjectFile(QIODevice &device, ProjectData &out, const DateFormat
     }
 }
 
+} // namespace
+
+FileResult ReadProjectFile(QIODevice &device, ProjectData &out, const DateFormat &format,
+                           const ReadProgress &progress, std::optional<DateFormat> *otherOrder)
+{
+    if (otherOrder)
+        otherOrder->reset();
+    const qint64 start = device.pos();
+    // Kept only when a second read may need a fresh start.
+    const ProjectData fresh = otherOrder ? out : ProjectData{};
+    const FileResult first = readWith(device, out, format, progress);
+    if (first.reason != FileResult::Reason::NotADate || !otherOrder || device.isSequential() || !device.seek(start))
+        return first;
+
+    // Every date line the file holds (up to any failure other than a date),
+    // then the one order that reads all of them, if there is exactly one.
+    QList<QByteArray> dates;
+    ProjectData scratch = fresh;
+    readWith(device, scratch, format, {}, &dates);
+    const std::optional<DateFormat> other = OtherDateOrder(dates, format);
+    if (!other || !device.seek(start))
+        return first;
+    ProjectData again = fresh;
+    const FileResult second = readWith(device, again, *other, progress);
+    out = std::move(again);
+    *otherOrder = other;
+    return second;
+}
+
 FileResult ReadProjectFile(const QString &path, ProjectData &out, const DateFormat &format,
-                           const ReadProgress &progress)
+                           const ReadProgress &progress, std::optional<DateFormat> *otherOrder)
 {
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
         return FileResult::failure(FileErrorText(errno, path, file.error()));
-    return ReadProjectFile(file, out, format, progress);
+    return ReadProjectFile(file, out, format, progress, otherOrder);
 }
 
 FileResult CheckProjectData(const ProjectData &data) { return checkWritable(data); }
@@ -295,11 +353,11 @@ QByteArray ProjectFileBytes(const ProjectData &data, const DateFormat &format)
     return bytes;
 }
 
-FileResult WriteProjectFile(const QString &path, const ProjectData &data, const DateFormat &format)
+FileResult WriteProjectFile(const QString &path, const ProjectData &data, const DateFormat &format, WriteMode mode)
 {
     if (FileResult check = checkWritable(data); !check.ok)
         return check;
-    return WriteFileAtomically(path, ProjectFileBytes(data, format));
+    return WriteFileAtomically(path, ProjectFileBytes(data, format), mode);
 }
 
 } // namespace horalis

@@ -24,8 +24,8 @@ QByteArray ScheduleBytes(const ProgramList &programs, const DateFormat &format,
                          QStringList *verification = nullptr);
 QByteArray ScheduleBytes(const ProgramList &programs, const DateFormat &format, QStringList *verification,
                          const SlotProgress &progress);
-// Writes ScheduleFilePath(exportPath) through QSaveFile, so a failed export
-// leaves the card's previous schedule whole. `verification` is cleared and
+// Writes ScheduleFilePath(exportPath) whole or not at all (WriteFileAtomically),
+// so a failed export leaves the card's previous schedule whole. `verification` is cleared and
 // receives one line per block: a space and the decimal value of each byte.
 FileResult ExportSchedule(const ProgramList &programs, const QString &exportPath, const DateFormat &format,
                           const SlotProgress &progress = {}, QStringList *verification = nullptr);

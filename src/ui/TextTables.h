@@ -6,7 +6,7 @@ namespace horalis {
 
 enum TextTable : int {
     kHintTable = 1,        // tool bar hints, from row 2
-    kButtonTable = 2,      // OK and Cancel at rows 9 and 10
+    kButtonTable = 2,      // the properties dialog's labels; OK and Cancel at rows 9 and 10
     kFileMenuTable = 3,
     kEditMenuTable = 4,
     kLinkMenuTable = 5,
@@ -27,6 +27,9 @@ enum TextTable : int {
 enum MessageRow : int {
     kAskDeleteProgram = 0,
     kAskTransmit = 1,
+    kProgramsOf = 2,       // "Program(s) : " n
+    kProgramsTo = 3,       // " to 255 "
+    kFinalization = 4,
     kAskSave = 5,
     kAskReceive = 6,
     kExportDone = 10,

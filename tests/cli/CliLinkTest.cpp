@@ -4,8 +4,12 @@
 #include "model/Trame.h"
 #include "storage/ProjectFile.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +106,68 @@ TEST(CliLink, FailuresGiveTheLinkMessageAndExitCode)
     const ToolRun none = runTool({QStringLiteral("receive"), QStringLiteral("--port"), QStringLiteral("NONE"), target});
     EXPECT_EQ(none.code, 1);
     EXPECT_TRUE(none.err.contains(QLatin1String("Opening Error of COM port"))) << none.err.toStdString();
+}
+
+TEST(CliLink, ANegativeProgramCountSendsNothing)
+{
+    QTemporaryDir dir;
+    ProjectData project;
+    project.Programs = {program(3, 8), program(7, 9)};
+    QByteArray bytes = ProjectFileBytes(project, kDmy);
+    bytes.replace("\r\n*****\r\n2\r\n*****\r\n", "\r\n*****\r\n-1\r\n*****\r\n");
+    const QString path = dir.filePath(QStringLiteral("negative.prg"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+    f.close();
+
+    PlayerSimulator player;
+    player.setProgram(program(5, 10));
+    const QByteArray before = player.schedule();
+    ASSERT_TRUE(player.start());
+    const ToolRun sent = runTool({QStringLiteral("send"), QStringLiteral("--port"), player.portPath(), path});
+    EXPECT_EQ(sent.code, 1);
+    EXPECT_EQ(sent.err, QStringLiteral("horalis: %1: '-1' is not a valid count (line 13)\n").arg(path));
+    EXPECT_TRUE(player.received().isEmpty());
+    EXPECT_EQ(player.schedule(), before);
+}
+
+TEST(CliLink, AReceiveNeverReplacesAFileCreatedDuringTheTransfer)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("received.prg"));
+    PlayerSimulator player;
+    player.setProgram(program(3, 8));
+    player.setPaced(true); // about 1.4 s for the 255 slots
+    ASSERT_TRUE(player.start());
+
+    QProcess receive;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    receive.setProcessEnvironment(env);
+    receive.start(QStringLiteral(HORALIS_CLI),
+                  {QStringLiteral("receive"), QStringLiteral("--port"), player.portPath(), target});
+    ASSERT_TRUE(receive.waitForStarted());
+    // Once the player has answered, the name is taken by someone else's project.
+    QElapsedTimer waited;
+    waited.start();
+    while (player.sentCount() == 0 && waited.elapsed() < 20000)
+        QThread::msleep(5);
+    ASSERT_GT(player.sentCount(), 0);
+    const QByteArray theirs = "a project copied here meanwhile\r\n";
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::NewOnly) && f.write(theirs) == theirs.size());
+    }
+    ASSERT_TRUE(receive.waitForFinished(60000));
+    EXPECT_GT(player.endTransfers(), 0); // the transfer did run to its end
+    EXPECT_EQ(receive.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(receive.readAllStandardError()),
+              QStringLiteral("horalis: %1 exists already; give --force to replace it\n").arg(target));
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), theirs);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("received.prg")});
 }
 
 namespace {

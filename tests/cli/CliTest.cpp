@@ -5,6 +5,7 @@
 #include "storage/ScheduleFile.h"
 #include "text/ProgramText.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,6 +14,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace horalis;
 
@@ -51,6 +55,27 @@ bool writeAll(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// The worked example with line `line` (1-based) replaced by each of `values` in turn.
+QByteArray demoWith(int line, const QList<QByteArray> &values)
+{
+    QList<QByteArray> lines = readAll(kDemo).split('\n');
+    QByteArray out;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i + 1 == line) {
+            for (const QByteArray &v : values)
+                out += v + "\r\n";
+        } else {
+            out += lines[i] + (i + 1 < lines.size() ? "\n" : "");
+        }
+    }
+    return out;
+}
+
+QStringList entries(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 } // namespace
 
 TEST(Cli, ExitCodesAndMessages)
@@ -84,10 +109,12 @@ TEST(Cli, ExitCodesAndMessages)
         {{QStringLiteral("export"), kDemo, dir.filePath(QStringLiteral("nodir"))}, {}, 1, {},
          QStringLiteral("not a directory")},
         // The user's locale decides how dates read; the options override it.
-        {{QStringLiteral("show"), kDemo}, QStringLiteral("de_DE"), 1, {},
+        // (A file whose dates all read in one other order reads with a note: ProjectFromAnotherLocale.)
+        {{QStringLiteral("--date-order"), QStringLiteral("mdy"), QStringLiteral("show"), kDemo},
+         QStringLiteral("de_DE"), 1, {}, QStringLiteral("'15/03/2026' n'est pas une date et heure correcte (line 21)")},
+        {{QStringLiteral("show"), QStringLiteral("--date-order=ymd"), kDemo}, QStringLiteral("en_US"), 1, {},
          QStringLiteral("'15/03/2026' n'est pas une date et heure correcte (line 21)")},
-        {{QStringLiteral("show"), kDemo}, QStringLiteral("en_US"), 1, {},
-         QStringLiteral("'15/03/2026' n'est pas une date et heure correcte (line 21)")},
+        {{QStringLiteral("show"), kDemo}, {}, 0, QStringLiteral("Morning"), {}},
         {{QStringLiteral("--date-order"), QStringLiteral("dmy"), QStringLiteral("--date-separator"),
           QStringLiteral("/"), QStringLiteral("show"), kDemo},
          QStringLiteral("de_DE"), 0, QStringLiteral("Morning"), {}},
@@ -214,4 +241,164 @@ TEST(Cli, ShowPrintsATableOrJson)
     EXPECT_FALSE(s.contains(QStringLiteral("project")));
     EXPECT_EQ(s[QStringLiteral("programs")][0][QStringLiteral("number")].toInt(), 42);
     EXPECT_EQ(s[QStringLiteral("programs")][0][QStringLiteral("title")].toString(), QStringLiteral("..."));
+}
+
+TEST(Cli, NegativeCountsAndCutFilesChangeNothing)
+{
+    QTemporaryDir dir;
+    const QByteArray oldSchedule = "a card's schedule";
+    ASSERT_TRUE(writeAll(ScheduleFilePath(dir.path()), oldSchedule));
+    // demo.prg: line 13 holds the program count (1), lines 15 to 47 the program, line 45 its commentary count (1).
+    const QByteArray block = demoWith(0, {}).split('\n').mid(14, 33).join('\n') + '\n';
+    struct Case {
+        QByteArray file;
+        QString message;
+    };
+    const QList<Case> cases = {
+        {demoWith(13, {"-1"}) + block, QStringLiteral("'-1' is not a valid count (line 13)")},
+        {demoWith(13, {"-2147483648"}) + block, QStringLiteral("'-2147483648' is not a valid count (line 13)")},
+        {demoWith(13, {"-$1"}) + block, QStringLiteral("'-$1' is not a valid count (line 13)")},
+        {demoWith(13, {"$FFFFFFFF"}) + block, QStringLiteral("'$FFFFFFFF' is not a valid count (line 13)")},
+        {demoWith(45, {"-1"}), QStringLiteral("'-1' is not a valid count (line 45)")},
+        {demoWith(45, {"5", "one", "two"}).left(demoWith(45, {"5", "one", "two"}).indexOf("two") + 5),
+         QStringLiteral("The file is cut short: it ends before this line (line 48)")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        const QString prg = dir.filePath(QStringLiteral("bad.prg"));
+        ASSERT_TRUE(writeAll(prg, c.file));
+        for (const QStringList &args : {QStringList{QStringLiteral("show"), prg},
+                                        QStringList{QStringLiteral("export"), prg, dir.path()}}) {
+            const ToolRun r = runTool(args);
+            EXPECT_EQ(r.code, 1) << args.join(QLatin1Char(' ')).toStdString();
+            EXPECT_EQ(r.err, QStringLiteral("horalis: %1: %2\n").arg(prg, c.message));
+            EXPECT_TRUE(r.out.isEmpty());
+        }
+        EXPECT_EQ(readAll(ScheduleFilePath(dir.path())), oldSchedule);
+        EXPECT_EQ(readAll(prg), c.file);
+    }
+}
+
+TEST(Cli, ConcurrentImportsToOneNewNameGiveOneSuccess)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(runTool({QStringLiteral("export"), kDemo, dir.path()}).code, 0);
+    const QString schedule = ScheduleFilePath(dir.path());
+    const QString target = dir.filePath(QStringLiteral("new.prg"));
+
+    std::vector<std::unique_ptr<QProcess>> runs;
+    for (int i = 0; i < 8; ++i) {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        p->setProcessEnvironment(env);
+        p->start(QStringLiteral(HORALIS_CLI), {QStringLiteral("import"), schedule, target});
+        runs.push_back(std::move(p));
+    }
+    int successes = 0;
+    for (auto &p : runs) {
+        ASSERT_TRUE(p->waitForFinished(30000));
+        const QString err = QString::fromUtf8(p->readAllStandardError());
+        if (p->exitCode() == 0) {
+            ++successes;
+        } else {
+            EXPECT_EQ(p->exitCode(), 1);
+            EXPECT_EQ(err, QStringLiteral("horalis: %1: exists already (--force replaces it)\n").arg(target));
+        }
+    }
+    EXPECT_EQ(successes, 1);
+    ProjectData read;
+    ASSERT_TRUE(ReadProjectFile(target, read, DateFormat()).ok);
+    ASSERT_EQ(read.Programs.size(), 1);
+    EXPECT_EQ(read.Programs[0].GetHour(), 8);
+    EXPECT_EQ(entries(dir.path()), (QStringList{QStringLiteral("horal.hls"), QStringLiteral("new.prg")}));
+}
+
+TEST(Cli, OutputPathsThatAreFoldersOrAnotherUsersFiles)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(runTool({QStringLiteral("export"), kDemo, dir.path()}).code, 0);
+    const QString schedule = ScheduleFilePath(dir.path());
+
+    // A folder where the file goes.
+    const QString folder = dir.filePath(QStringLiteral("folder.prg"));
+    const QString card = dir.filePath(QStringLiteral("card"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QDir().mkpath(ScheduleFilePath(card)));
+    struct Case {
+        QStringList args;
+        QString folder;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("import"), schedule, folder}, folder},
+        {{QStringLiteral("import"), QStringLiteral("--force"), schedule, folder}, folder},
+        {{QStringLiteral("export"), kDemo, card}, ScheduleFilePath(card)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        const ToolRun r = runTool(c.args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err, QStringLiteral("horalis: '%1' is a folder, not a file\n").arg(c.folder));
+        EXPECT_TRUE(QFileInfo(c.folder).isDir());
+    }
+
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a file to another user";
+    const QString project = dir.filePath(QStringLiteral("theirs.prg"));
+    ASSERT_TRUE(writeAll(project, "theirs"));
+    for (const QString &path : {schedule, project}) {
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    const QByteArray before = readAll(schedule);
+    ASSERT_EQ(runTool({QStringLiteral("export"), kDemo, dir.path()}).code, 0);
+    ASSERT_EQ(runTool({QStringLiteral("import"), QStringLiteral("--force"), schedule, project}).code, 0);
+    EXPECT_NE(readAll(project), "theirs");
+    for (const QString &path : {schedule, project}) {
+        SCOPED_TRACE(path.toStdString());
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+    }
+}
+
+TEST(Cli, ProjectFromAnotherLocale)
+{
+    QTemporaryDir dir;
+    // Every day up to 12: day-month and month-day both read it.
+    const QString ambiguous = dir.filePath(QStringLiteral("ambiguous.prg"));
+    ASSERT_TRUE(writeAll(ambiguous, demoWith(21, {"03/05/2026"})));
+    const QString note = QStringLiteral(
+        "horalis: %1: The dates in this project file do not follow this computer's order: they were read as "
+        "day/month/year. Saving writes them in this computer's order.\n").arg(kDemo);
+    struct Case {
+        QStringList args;
+        QString locale;
+        int code;
+        QString err;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("show"), kDemo}, QStringLiteral("de_DE"), 0, note},
+        {{QStringLiteral("show"), QStringLiteral("--json"), kDemo}, QStringLiteral("en_US"), 0, note},
+        {{QStringLiteral("export"), kDemo, dir.path()}, QStringLiteral("en_US"), 0, note},
+        {{QStringLiteral("show"), kDemo}, QStringLiteral("fr_FR"), 0, {}},
+        {{QStringLiteral("show"), ambiguous}, QStringLiteral("de_DE"), 1,
+         QStringLiteral("horalis: %1: '03/05/2026' n'est pas une date et heure correcte (line 21)\n").arg(ambiguous)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString() + " / " + c.locale.toStdString());
+        const ToolRun r = runTool(c.args, c.locale);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_EQ(r.err, c.err);
+        if (c.code == 0 && c.args[0] == QLatin1String("show")) {
+            EXPECT_TRUE(r.out.contains(QLatin1String("Morning")) || r.out.contains(QLatin1String("2026-03-15")))
+                << r.out.toStdString();
+        }
+    }
+    ProjectData demo;
+    ASSERT_TRUE(ReadProjectFile(kDemo, demo, DateFormat()).ok);
+    EXPECT_EQ(readAll(ScheduleFilePath(dir.path())).left(kBlockSize),
+              ScheduleBytes(demo.Programs, DateFormat()).left(kBlockSize));
 }

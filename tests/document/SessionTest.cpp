@@ -421,3 +421,72 @@ TEST_F(Session, ExportAndImportReportTheirNotices)
     EXPECT_EQ(session.document()->project().ProjectName, QByteArray(kNewProjectName));
     EXPECT_EQ(session.exportSchedule(dir.filePath(QStringLiteral("missing"))).status, SessionResult::Status::Failed);
 }
+
+TEST_F(Session, ReceiveTakesProgramsInByNumberAsOneStep)
+{
+    fill(5); // numbers 10..14, titles P0..P4
+    const ProgramList before = programs();
+    ProgramList fromPlayer;
+    for (int n : {17, 12, 13, 14, 15, 16}) { // the player's own order need not be the list's
+        TOrvikProg p;
+        p.Number = quint8(n);
+        p.Title = "...";
+        p.SetHour(23);
+        fromPlayer.append(p);
+    }
+
+    ASSERT_TRUE(session.receive(fromPlayer).ok());
+    QList<int> numbers;
+    for (const TOrvikProg &p : programs())
+        numbers.append(p.Number);
+    EXPECT_EQ(numbers, (QList<int>{10, 11, 12, 13, 14, 15, 16, 17}));
+    for (int row = 2; row <= 4; ++row) {
+        EXPECT_EQ(programs()[row].Title, before[row].Title) << "the player holds no titles";
+        EXPECT_EQ(programs()[row].Color, before[row].Color);
+        EXPECT_EQ(programs()[row].GetHour(), 23) << "the schedule comes from the player";
+    }
+    EXPECT_EQ(programs()[0].GetHour(), before[0].GetHour());
+    EXPECT_EQ(session.lastReceiveCount(), 6);
+    EXPECT_EQ(programs()[session.current()].Number, 16) << "the last program received is current";
+    EXPECT_EQ(stack()->count(), 1);
+
+    // A second receive of the same programs changes nothing and adds no step.
+    const ProgramList once = programs();
+    ASSERT_TRUE(session.receive(fromPlayer).ok());
+    EXPECT_TRUE(sameList(programs(), once));
+    EXPECT_EQ(stack()->count(), 1);
+
+    stack()->undo();
+    EXPECT_TRUE(sameList(programs(), before));
+    EXPECT_FALSE(session.isModified());
+    stack()->redo();
+    EXPECT_TRUE(sameList(programs(), once));
+}
+
+TEST_F(Session, ReceiveIntoAFullProjectTakesKnownNumbersAndRefusesNewOnes)
+{
+    fill(255); // every number 1..255 once
+    TOrvikProg known;
+    known.Number = 40;
+    known.SetHour(5);
+    ASSERT_TRUE(session.receive({known}).ok());
+    EXPECT_EQ(session.document()->count(), 255);
+    EXPECT_EQ(programs()[session.document()->findProgByNumber(40) - 1].GetHour(), 5);
+
+    fill(254); // numbers 10..255 and 1..8: 9 is free
+    TOrvikProg a, b;
+    a.Number = 9;
+    b.Number = 9; // the same new number twice needs one place only
+    EXPECT_TRUE(session.receive({a, b}).ok());
+    EXPECT_EQ(session.document()->count(), 255);
+
+    // 255 programs with a number given twice leave 10 free, and no room for it.
+    fill(255);
+    session.editProgram(0, ProgramField::Other, [](TOrvikProg &p) { p.Number = 11; });
+    TOrvikProg c;
+    c.Number = 10;
+    const SessionResult full = session.receive({known, c});
+    EXPECT_EQ(full.status, SessionResult::Status::Full);
+    EXPECT_EQ(session.document()->findProgByNumber(10), 0);
+    EXPECT_EQ(programs()[session.document()->findProgByNumber(40) - 1].GetHour(), 5) << "what came before the refusal stays";
+}

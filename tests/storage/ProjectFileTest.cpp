@@ -209,7 +209,7 @@ TEST(ProjectFile, ReadingRules)
 TEST(ProjectFile, FileLevelReadingRules)
 {
     // Any first line, comment count modulo 256, all six action triples kept
-    // beyond ActionCount, duplicate numbers, the program count ignoring sign.
+    // beyond ActionCount, duplicate numbers.
     QList<QByteArray> b1 = block("9");
     b1[9] = "2";
     b1[14] = "7";
@@ -240,10 +240,112 @@ TEST(ProjectFile, FileLevelReadingRules)
     EXPECT_EQ(progressCalls, 2);
     EXPECT_EQ(lastDone, 2);
     EXPECT_EQ(lastTotal, 2);
+}
 
-    ProjectData none;
-    ASSERT_TRUE(readBytes(crlf(header(-5)), none).ok);
-    EXPECT_TRUE(none.Programs.isEmpty());
+TEST(ProjectFile, NegativeCountsAndCutFilesFailNamingTheLine)
+{
+    const int second = 15 + 33; // 1-based line of the second block
+    struct Case {
+        const char *name;
+        std::function<QByteArray()> file;
+        QString message;
+        int line;
+        FileResult::Reason reason;
+        int programs;            // read before the failure
+        TextLines lastCommentary; // of the last program read
+    };
+    const auto programCount = [](const QByteArray &count) {
+        QList<QByteArray> h = header(2);
+        h[12] = count;
+        return crlf(h + block("1") + block("2"));
+    };
+    const QString negative = QStringLiteral("'%1' is not a valid count");
+    const QString cut = QStringLiteral("The file is cut short: it ends before this line");
+    const Case cases[] = {
+        // A file holding two programs whose count is negative: nothing of them is read.
+        {"program count -1", [&] { return programCount("-1"); }, negative.arg(QLatin1String("-1")), 13,
+         FileResult::Reason::NegativeCount, 0, {}},
+        {"program count -2147483648", [&] { return programCount("-2147483648"); },
+         negative.arg(QLatin1String("-2147483648")), 13, FileResult::Reason::NegativeCount, 0, {}},
+        {"program count -$1", [&] { return programCount("-$1"); }, negative.arg(QLatin1String("-$1")), 13,
+         FileResult::Reason::NegativeCount, 0, {}},
+        {"program count $FFFFFFFF", [&] { return programCount("$FFFFFFFF"); },
+         negative.arg(QLatin1String("$FFFFFFFF")), 13, FileResult::Reason::NegativeCount, 0, {}},
+        {"comment count -1",
+         [] {
+             QList<QByteArray> h = header(1);
+             h[9] = "-1";
+             return crlf(h + block());
+         },
+         negative.arg(QLatin1String("-1")), 10, FileResult::Reason::NegativeCount, 0, {}},
+        {"commentary count -256",
+         [] {
+             QList<QByteArray> b = block("2");
+             b[30] = "-256";
+             return crlf(header(2) + block("1") + b);
+         },
+         negative.arg(QLatin1String("-256")), second + 30, FileResult::Reason::NegativeCount, 2,
+         TOrvikProg().Commentary}, // a new program's, as nothing was read
+        // A count of 5, two lines, the end of the file.
+        {"commentary cut short",
+         [] {
+             QList<QByteArray> b = block("2");
+             b = b.mid(0, 30) << "5" << "first" << "second";
+             return crlf(header(2) + block("1") + b);
+         },
+         cut, second + 33, FileResult::Reason::CutShort, 2, {"first", "second"}},
+        {"commentary cut short without a last line end",
+         [] {
+             QList<QByteArray> b = block("2");
+             b = b.mid(0, 30) << "3" << "first";
+             QByteArray bytes = crlf(header(2) + block("1") + b);
+             bytes.chop(2);
+             return bytes;
+         },
+         cut, second + 32, FileResult::Reason::CutShort, 2, {"first"}},
+        {"comments cut short",
+         [] {
+             QList<QByteArray> h = header(0, {"a"});
+             return crlf(h.mid(0, 9) << "4" << "a" << "b");
+         },
+         cut, 13, FileResult::Reason::CutShort, 0, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectData d;
+        const FileResult r = readBytes(c.file(), d);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, c.message);
+        EXPECT_EQ(r.line, c.line);
+        EXPECT_EQ(r.reason, c.reason);
+        EXPECT_EQ(d.Project.ProjectName, "Demo");
+        ASSERT_EQ(d.Programs.size(), c.programs);
+        if (c.programs > 0) {
+            EXPECT_EQ(d.Programs[0].Title, "Morning");
+            EXPECT_EQ(d.Programs.last().Number, 2);
+            EXPECT_EQ(d.Programs.last().Commentary, c.lastCommentary);
+        }
+    }
+
+    // Worded in the user's language, the line and the runtime's French texts as they are.
+    ProjectData d;
+    const FileResult r = readBytes(crlf(header(-1)), d);
+    EXPECT_EQ(r.describe(kFrench), QString::fromUtf8("'-1' n'est pas une quantité correcte (line 13)"));
+    EXPECT_EQ(r.describe(kGerman), QString::fromUtf8("'-1' ist keine gültige Anzahl (line 13)"));
+    const FileResult runtime = readBytes(crlf(header(1) + block().mid(0, 4)), d);
+    EXPECT_EQ(runtime.describe(kGerman), runtime.describe());
+}
+
+TEST(ProjectFile, CompleteDataReadsWithoutItsLastSeparator)
+{
+    for (const QList<QByteArray> &b : {block().mid(0, 32), block().mid(0, 30) << "0"}) {
+        SCOPED_TRACE(b.last().toStdString());
+        ProjectData d;
+        const FileResult r = readBytes(crlf(header(1) + b), d);
+        ASSERT_TRUE(r.ok) << r.describe().toStdString();
+        ASSERT_EQ(d.Programs.size(), 1);
+        EXPECT_EQ(d.Programs[0].Commentary.size(), b.last() == "0" ? 0 : 1);
+    }
 }
 
 TEST(ProjectFile, ReadFailuresNameTheLineAndKeepWhatWasRead)
@@ -266,9 +368,10 @@ TEST(ProjectFile, ReadFailuresNameTheLineAndKeepWhatWasRead)
         {"number out of 32 bits", 0, "4294967296", 2,
          QStringLiteral("'4294967296' n'est pas une valeur entière correcte"), second},
         {"date of another order", 6, "2026-03-15", 2,
-         QStringLiteral("'2026-03-15' n'est pas une date et heure correcte"), second + 6},
+         QStringLiteral("'2026-03-15' n'est pas une date et heure correcte"), second + 6,
+         FileResult::Reason::NotADate},
         {"impossible date", 6, "31/04/2026", 2, QStringLiteral("'31/04/2026' n'est pas une date et heure correcte"),
-         second + 6},
+         second + 6, FileResult::Reason::NotADate},
         {"hour 24", 4, "24", 2, QStringLiteral("Argument incorrect pour l'encodage d'heure"), second + 4},
         {"minute 60", 5, "60", 2, QStringLiteral("Argument incorrect pour l'encodage d'heure"), second + 5},
         {"negative hour", 4, "-1", 2, QStringLiteral("Argument incorrect pour l'encodage d'heure"), second + 4},

@@ -4,6 +4,7 @@
 // prints what it has to say and returns the exit code.
 
 #include "model/ProgramList.h"
+#include "storage/FileResult.h"
 #include "storage/LocaleFormats.h"
 
 #include <QCommandLineParser>
@@ -49,6 +50,16 @@ void addDateOptions(QCommandLineParser &parser);
 // The locale's format with the overrides applied; nullopt after printing a usage error.
 std::optional<DateFormat> dateFormat(const QCommandLineParser &parser);
 
+// Reads a project file in `format`; unless --date-order was given, a file
+// whose dates are all in one other order is read in that one, and a note on
+// stderr says which. A failure is printed (fileError); false then.
+bool readProject(const QCommandLineParser &parser, const DateFormat &format, const QString &path, ProjectData &data);
+// False when --date-order fixes the order of .prg dates.
+bool anyDateOrder(const QCommandLineParser &parser);
+// "horalis: path: message (line N)" on stderr; returns kError. A message that
+// names the path itself is printed without it in front.
+int fileError(const QString &path, const FileResult &result);
+
 // Parses `args` with --help added. Returns an exit code when the command is
 // done already (help printed: 0; usage error printed: 2), nullopt to go on.
 // `positional` names the arguments the command needs, all of them required.
@@ -57,6 +68,8 @@ std::optional<int> parse(QCommandLineParser &parser, const QStringList &args, co
 
 // One line on stderr ("horalis: message"); returns kError.
 int fail(const QString &message);
+// The same for a note that does not stop the command.
+void note(const QString &message);
 // One line on stderr and a hint at --help; returns kUsageError.
 int usageError(const QString &command, const QString &message);
 // UTF-8 on stdout.

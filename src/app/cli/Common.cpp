@@ -1,5 +1,7 @@
 #include "Commands.h"
 
+#include "storage/ProjectFile.h"
+
 #include <cstdio>
 
 namespace horalis::cli {
@@ -18,13 +20,40 @@ void write(std::FILE *stream, const QString &text)
 
 void print(const QString &text) { write(stdout, text); }
 
-int fail(const QString &message)
+void note(const QString &message)
 {
     // One line, whatever the message held.
     QString line = message;
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
     write(stderr, QStringLiteral("horalis: %1\n").arg(line));
+}
+
+int fail(const QString &message)
+{
+    note(message);
     return kError;
+}
+
+int fileError(const QString &path, const FileResult &result)
+{
+    if (result.reason == FileResult::Reason::IsFolder)
+        return fail(result.describe());
+    return fail(QStringLiteral("%1: %2").arg(path, result.describe()));
+}
+
+bool anyDateOrder(const QCommandLineParser &parser) { return !parser.isSet(kOrderOption); }
+
+bool readProject(const QCommandLineParser &parser, const DateFormat &format, const QString &path, ProjectData &data)
+{
+    std::optional<DateFormat> other;
+    const FileResult r = ReadProjectFile(path, data, format, {}, anyDateOrder(parser) ? &other : nullptr);
+    if (!r.ok) {
+        fileError(path, r);
+        return false;
+    }
+    if (other)
+        note(QStringLiteral("%1: %2").arg(path, DateOrderNote(*other, kEnglish)));
+    return true;
 }
 
 int usageError(const QString &command, const QString &message)
@@ -37,7 +66,8 @@ void addDateOptions(QCommandLineParser &parser)
 {
     parser.addOption({kOrderOption,
                       QStringLiteral("Order of day, month and year in .prg dates: dmy, mdy or ymd "
-                                     "(default: the user's locale)."),
+                                     "(default: the user's locale; a file whose dates all read in exactly "
+                                     "one other order is read in that one, with a note)."),
                       QStringLiteral("order")});
     parser.addOption({kSeparatorOption,
                       QStringLiteral("Separator of .prg dates, one character (default: the user's locale)."),

@@ -19,15 +19,11 @@
 namespace horalis::cli {
 namespace {
 
-// What the tool reports of a failed read or write: the file, the message, the line.
-int fileError(const QString &path, const FileResult &result)
-{
-    return fail(QStringLiteral("%1: %2").arg(path, result.describe()));
-}
-
-// The same for the editor's operations, whose message is the file's.
+// The same as fileError for the editor's operations, whose message is the file's.
 int sessionError(const QString &path, const SessionResult &result)
 {
+    if (result.message.contains(QStringLiteral("'%1'").arg(path)))
+        return fail(result.message); // it names the path already
     return fail(QStringLiteral("%1: %2").arg(path, result.message));
 }
 
@@ -173,8 +169,11 @@ int runExport(const QStringList &args)
 
     ProjectSession session;
     session.setDateFormat(*format);
-    if (const SessionResult r = session.open(project); !r.ok())
+    std::optional<DateFormat> otherOrder;
+    if (const SessionResult r = session.open(project, {}, anyDateOrder(parser) ? &otherOrder : nullptr); !r.ok())
         return sessionError(project, r);
+    if (otherOrder)
+        note(QStringLiteral("%1: %2").arg(project, DateOrderNote(*otherOrder, kEnglish)));
     if (!QFileInfo(dir).isDir())
         return fail(QStringLiteral("%1: not a directory").arg(dir));
     if (!checkBeforeWriting(session.document()->programs(), isStrict(parser)))
@@ -208,15 +207,25 @@ int runImport(const QStringList &args)
         return kUsageError;
     const QString schedule = parser.positionalArguments()[0];
     const QString project = parser.positionalArguments()[1];
-    if (QFileInfo::exists(project) && !parser.isSet(force))
-        return fail(QStringLiteral("%1: exists already (--force replaces it)").arg(project));
+    // Without --force the name must still be free when the file appears: the
+    // check here only saves the work when it is not.
+    const WriteMode mode = parser.isSet(force) ? WriteMode::Replace : WriteMode::CreateNew;
+    const auto outputError = [&project](const FileResult &r) {
+        if (r.reason == FileResult::Reason::Exists)
+            return fail(QStringLiteral("%1: exists already (--force replaces it)").arg(project));
+        return fileError(project, r);
+    };
+    if (const FileResult r = CheckOutputPath(project, mode); !r.ok)
+        return outputError(r);
 
     ProjectSession session;
     session.setDateFormat(*format);
     if (const SessionResult r = session.importSchedule(schedule); !r.ok())
         return sessionError(schedule, r);
-    if (const SessionResult r = session.saveAs(project); !r.ok())
-        return sessionError(project, r);
+    // Written here rather than by the session's Save As, which always replaces.
+    const ProjectData data{session.document()->project(), session.document()->programs()};
+    if (const FileResult r = WriteProjectFile(project, data, *format, mode); !r.ok)
+        return outputError(r);
     return kSuccess;
 }
 
@@ -238,9 +247,12 @@ int runShow(const QStringList &args)
 
     ProjectData data;
     const bool schedule = isSchedule(path);
-    const FileResult r = schedule ? ImportSchedule(path, data.Programs) : ReadProjectFile(path, data, *format);
-    if (!r.ok)
-        return fileError(path, r);
+    if (schedule) {
+        if (const FileResult r = ImportSchedule(path, data.Programs); !r.ok)
+            return fileError(path, r);
+    } else if (!readProject(parser, *format, path, data)) {
+        return kError;
+    }
 
     if (parser.isSet(asJson)) {
         QJsonArray programs;

@@ -134,8 +134,8 @@ int runSend(const QStringList &args)
 
     ProjectData project;
     const QString path = parser.positionalArguments().first();
-    if (const FileResult read = ReadProjectFile(path, project, *format); !read.ok)
-        return fail(QStringLiteral("%1: %2").arg(path, read.describe()));
+    if (!readProject(parser, *format, path, project))
+        return kError;
     if (!checkBeforeWriting(project.Programs, isStrict(parser)))
         return kError;
 
@@ -159,8 +159,16 @@ int runReceive(const QStringList &args)
         return kUsageError;
 
     const QString path = parser.positionalArguments().first();
-    if (QFileInfo::exists(path) && !parser.isSet(kForceOption))
-        return fail(QStringLiteral("%1 exists already; give --force to replace it").arg(path));
+    // The transfer takes seconds: without --force the name must still be free
+    // when the file appears, and the check here only spares a useless transfer.
+    const WriteMode mode = parser.isSet(kForceOption) ? WriteMode::Replace : WriteMode::CreateNew;
+    const auto outputError = [&path](const FileResult &r) {
+        if (r.reason == FileResult::Reason::Exists)
+            return fail(QStringLiteral("%1 exists already; give --force to replace it").arg(path));
+        return fileError(path, r);
+    };
+    if (const FileResult r = CheckOutputPath(path, mode); !r.ok)
+        return outputError(r);
 
     ProjectData project;
     SerialDriver driver;
@@ -171,8 +179,8 @@ int runReceive(const QStringList &args)
     if (code != LinkResult::Ok)
         return finish(code, progress);
 
-    if (const FileResult written = WriteProjectFile(path, project, *format); !written.ok)
-        return fail(QStringLiteral("%1: %2").arg(path, written.describe()));
+    if (const FileResult written = WriteProjectFile(path, project, *format, mode); !written.ok)
+        return outputError(written);
     print(QStringLiteral("%1 program(s) received from %2 into %3\n").arg(project.Programs.size()).arg(*port, path));
     return kSuccess;
 }

@@ -37,7 +37,8 @@ const Command *findCommand(const QString &name)
 QString overview()
 {
     QString text = QStringLiteral(
-        "Usage: horalis [--date-order dmy|mdy|ymd] [--date-separator C] <command> [options] [arguments]\n\n"
+        "Usage: horalis [--date-order dmy|mdy|ymd] [--date-separator C] <command> [options] [arguments]\n"
+        "       horalis --help | --version\n\n"
         "Commands:\n");
     for (const Command &c : kCommands)
         text += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(c.name).leftJustified(10), QString::fromUtf8(c.summary));
@@ -64,6 +65,10 @@ int main(int argc, char *argv[])
         const QString &a = args[i];
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             print(overview());
+            return kSuccess;
+        }
+        if (a == QLatin1String("--version")) {
+            print(QStringLiteral("horalis " HORALIS_VERSION "\n"));
             return kSuccess;
         }
         if (a == QLatin1String("--date-order") || a == QLatin1String("--date-separator")) {

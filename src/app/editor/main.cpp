@@ -1,15 +1,98 @@
+// horalis-programmer: the editor. With a project file as argument it opens
+// that file instead of the last project; the desktop entry passes the file a
+// user double-clicks.
+
 #include "storage/SettingsFile.h"
 #include "ui/QtPrompts.h"
 #include "ui/main/TForm1.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char kProgram[] = "horalis-programmer";
+
+void printHelp()
+{
+    std::printf("Usage: %s [FILE.prg]\n"
+                "Edit the schedule of a Horalis message player.\n\n"
+                "Opens FILE.prg, or without it the last project the editor had open.\n\n"
+                "Options:\n"
+                "  -h, --help     Show this help and exit.\n"
+                "  -v, --version  Show the version and exit.\n"
+                "Qt's own options (-platform, -style, -reverse...) are accepted too.\n",
+                kProgram);
+}
+
+int usageError(const QString &message)
+{
+    std::fprintf(stderr, "%s: %s (see '%s --help')\n", kProgram, message.toLocal8Bit().constData(), kProgram);
+    return 2;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    // Answered before the application starts, so that they work without a display.
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+            printHelp();
+            return 0;
+        }
+        if (!std::strcmp(argv[i], "--version") || !std::strcmp(argv[i], "-v")) {
+            std::printf("%s %s\n", kProgram, HORALIS_VERSION);
+            return 0;
+        }
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Horalis Programmer"));
+    QApplication::setApplicationVersion(QStringLiteral(HORALIS_VERSION));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.horalis.Programmer"));
+    // The installed icon theme's, else the one built in (running from the build folder).
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("org.horalis.Programmer"), QIcon(QStringLiteral(":/about/icon.svg"))));
+
+    // QApplication has taken its own options out; what is left is ours.
+    QStringList files;
+    bool optionsEnded = false;
+    for (const QString &arg : QCoreApplication::arguments().mid(1)) {
+        if (!optionsEnded && arg == QLatin1String("--"))
+            optionsEnded = true;
+        else if (!optionsEnded && arg.startsWith(QLatin1Char('-')) && arg.size() > 1)
+            return usageError(QStringLiteral("unknown option '%1'").arg(arg));
+        else
+            files << arg;
+    }
+    if (files.size() > 1)
+        return usageError(QStringLiteral("one project file at most"));
+    QString startupProject;
+    if (!files.isEmpty()) {
+        const QFileInfo file(files.first());
+        if (!file.exists()) {
+            std::fprintf(stderr, "%s: %s: no such file\n", kProgram, files.first().toLocal8Bit().constData());
+            return 1;
+        }
+        if (file.isDir()) {
+            std::fprintf(stderr, "%s: %s is a folder, not a project file\n", kProgram,
+                         files.first().toLocal8Bit().constData());
+            return 1;
+        }
+        // Absolute, since the settings remember it as the last project.
+        startupProject = file.absoluteFilePath();
+    }
+
     horalis::QtPrompts prompts;
     horalis::TForm1 window(&prompts, horalis::SettingsPath(QCoreApplication::applicationFilePath()));
+    if (!startupProject.isEmpty())
+        window.setStartupProject(startupProject);
     window.show();
     return app.exec();
 }

@@ -49,6 +49,7 @@ int main(int argc, char *argv[])
 
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("horalis-player-sim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(HORALIS_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -57,6 +58,7 @@ int main(int argc, char *argv[])
         "Exchanges are counted from 1 in each transfer: exchange n is program n, and\n"
         "exchanges 256 to 319 write the project name."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption scheduleOption(QStringLiteral("schedule"),
                                             QStringLiteral("Start with the programs of this schedule file (horal.hls)."),
                                             QStringLiteral("file"));

@@ -1,5 +1,6 @@
 #include "ui/dialogs/ComPortDialog.h"
 
+#include "ui/TextTables.h"
 #include "ui/UiLanguage.h"
 
 #include <QHBoxLayout>
@@ -109,9 +110,9 @@ void ComPortDialog::showEvent(QShowEvent *event)
 
 void ComPortDialog::retranslate()
 {
-    setWindowTitle(withoutAccessKey(Tr(6, 1)));
-    OKBtn->setText(Tr(2, 9));
-    CancelBtn->setText(Tr(2, 10));
+    setWindowTitle(withoutAccessKey(Tr(kOptionsMenuTable, 1)));
+    OKBtn->setText(Tr(kButtonTable, 9));
+    CancelBtn->setText(Tr(kButtonTable, 10));
 }
 
 void ComPortDialog::listSelectionChanged()

@@ -1,5 +1,6 @@
 #include "ui/dialogs/DialogButtons.h"
 
+#include "ui/TextTables.h"
 #include "ui/UiLanguage.h"
 
 #include <QDialog>
@@ -9,7 +10,6 @@
 namespace horalis {
 
 namespace {
-constexpr int kDialogTexts = 2; // rows 9 and 10: Ok / Cancel
 }
 
 OkCancelButtons MakeOkCancel(QDialog *dialog)
@@ -31,8 +31,8 @@ OkCancelButtons MakeOkCancel(QDialog *dialog)
 
 void CaptionOkCancel(const OkCancelButtons &b)
 {
-    b.ok->setText(Tr(kDialogTexts, 9));
-    b.cancel->setText(Tr(kDialogTexts, 10));
+    b.ok->setText(Tr(kButtonTable, 9));
+    b.cancel->setText(Tr(kButtonTable, 10));
 }
 
 } // namespace horalis

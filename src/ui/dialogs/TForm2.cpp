@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/DialogButtons.h"
 #include "text/Links.h"
+#include "ui/TextTables.h"
 #include "ui/UiLanguage.h"
 
 #include <QFrame>
@@ -126,10 +127,10 @@ TForm2::~TForm2() { delete ui; }
 
 void TForm2::showEvent(QShowEvent *event)
 {
-    setWindowTitle(Tr(9, 0));
-    ui->StaticText1->setText(Tr(9, 1));
-    ui->StaticText2->setText(Tr(9, 2));
-    ui->StaticText3->setText(Tr(9, 3));
+    setWindowTitle(Tr(kAboutTable, 0));
+    ui->StaticText1->setText(Tr(kAboutTable, 1));
+    ui->StaticText2->setText(Tr(kAboutTable, 2));
+    ui->StaticText3->setText(Tr(kAboutTable, 3));
     QDialog::showEvent(event);
     ui->OKBtn->setFocus();
 }

@@ -1,5 +1,6 @@
 #include "ui/dialogs/TForm3.h"
 
+#include "ui/TextTables.h"
 #include "ui/UiLanguage.h"
 #include "ui/Cp1252Fields.h"
 #include "ui/dialogs/DialogButtons.h"
@@ -14,7 +15,6 @@
 namespace horalis {
 
 namespace {
-constexpr int kPropertiesTexts = 2;
 } // namespace
 
 struct TForm3::Ui {
@@ -39,7 +39,7 @@ TForm3::TForm3(QWidget *parent)
     for (int i = 0; i < 8; ++i) {
         QLabel *label = new QLabel(this);
         label->setObjectName(QStringLiteral("Label%1").arg(labelNumbers[std::size_t(i)]));
-        label->setText(T(kPropertiesTexts, i + 1, kEnglish));
+        label->setText(T(kButtonTable, i + 1, kEnglish));
         ui->labels[std::size_t(i)] = label;
         grid->addWidget(label, i, 0, i == 7 ? Qt::AlignTop : Qt::AlignVCenter);
         if (i < 7) {
@@ -94,9 +94,9 @@ void TForm3::TransferInto(TOrvikGroup &project) const
 
 void TForm3::showEvent(QShowEvent *event)
 {
-    setWindowTitle(Tr(kPropertiesTexts, 0));
+    setWindowTitle(Tr(kButtonTable, 0));
     for (int i = 0; i < 8; ++i)
-        ui->labels[std::size_t(i)]->setText(Tr(kPropertiesTexts, i + 1));
+        ui->labels[std::size_t(i)]->setText(Tr(kButtonTable, i + 1));
     CaptionOkCancel(ui->buttons);
     QDialog::showEvent(event);
     ui->edits[0]->setFocus(Qt::OtherFocusReason);

@@ -1,6 +1,7 @@
 #include "ui/dialogs/TOKBottomDlg1.h"
 
 #include "ui/dialogs/DialogButtons.h"
+#include "ui/TextTables.h"
 #include "ui/UiLanguage.h"
 
 #include <QCoreApplication>
@@ -140,13 +141,13 @@ void TOKBottomDlg1::start255() { startSteps(kScheduleSteps); }
 
 void TOKBottomDlg1::advance255(int n)
 {
-    setWindowTitle(Tr(14, 2) + QString::number(n) + Tr(14, 3));
+    setWindowTitle(Tr(kMessageTable, kProgramsOf) + QString::number(n) + Tr(kMessageTable, kProgramsTo));
     step();
 }
 
 void TOKBottomDlg1::showFinalization()
 {
-    Label1->setText(Tr(14, 4));
+    Label1->setText(Tr(kMessageTable, kFinalization));
     Label1->show();
     ProgressBar1->hide();
 }

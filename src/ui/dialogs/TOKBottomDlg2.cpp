@@ -1,5 +1,6 @@
 #include "ui/dialogs/TOKBottomDlg2.h"
 
+#include "ui/TextTables.h"
 #include "ui/UiLanguage.h"
 
 #include <QDir>
@@ -203,8 +204,8 @@ QString TOKBottomDlg2::SelectedPath() const
 
 void TOKBottomDlg2::showEvent(QShowEvent *event)
 {
-    setWindowTitle(Tr(18, 1));
-    ui->Panel1->setText(Tr(18, 0));
+    setWindowTitle(Tr(kWaitTable, 1));
+    ui->Panel1->setText(Tr(kWaitTable, 0));
     QDialog::showEvent(event);
     // Once the tree has its size on screen, bring the chosen directory into view.
     QTimer::singleShot(0, this, [this] {

@@ -6,6 +6,7 @@
 #include "link/LinkTexts.h"
 #include "model/Palette.h"
 #include "model/ProjectDocument.h"
+#include "storage/LocaleFormats.h"
 #include "storage/ScheduleFile.h"
 #include "ui/Prompts.h"
 #include "ui/TextTables.h"
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QProgressBar>
 
+#include <optional>
 #include <utility>
 
 namespace horalis {
@@ -68,19 +70,26 @@ void TForm1::clearProject()
 bool TForm1::loadProjectFile(const QString &fileName)
 {
     SessionResult result;
-    runProgress(TOKBottomDlg1::LoadProject, [this, &fileName, &result](TOKBottomDlg1 &dialog) -> quint8 {
+    std::optional<DateFormat> otherOrder;
+    runProgress(TOKBottomDlg1::LoadProject, [this, &fileName, &result, &otherOrder](TOKBottomDlg1 &dialog) -> quint8 {
         dialog.startSteps(1);
-        result = m_session->open(fileName, [&dialog](int done, int total) {
-            dialog.ProgressBar1->setMaximum(qMax(total, 1));
-            dialog.step();
-            dialog.setWindowTitle(stepCaption(kLoading, done, total));
-        });
+        result = m_session->open(
+            fileName,
+            [&dialog](int done, int total) {
+                dialog.ProgressBar1->setMaximum(qMax(total, 1));
+                dialog.step();
+                dialog.setWindowTitle(stepCaption(kLoading, done, total));
+            },
+            &otherOrder);
         if (!result.ok())
             return 1;
         dialog.showFinalization();
         return 0;
     });
     showProblem(result);
+    // A file from a machine with another date order was read in that order.
+    if (result.ok() && otherOrder)
+        m_prompts->warn(this, DateOrderNote(*otherOrder, uiLanguage()));
     return result.ok();
 }
 

@@ -142,6 +142,7 @@ int TForm1::CurrentFrame() const { return m_session->current(); }
 const ProgramList &TForm1::ProgramClipboard() const { return m_session->clipboard(); }
 QString TForm1::ProjectFileName() const { return m_session->fileName(); }
 QString TForm1::ExportPath() const { return m_session->exportPath(); }
+void TForm1::setStartupProject(const QString &fileName) { m_session->setFileName(fileName); }
 void TForm1::setDateFormat(const DateFormat &format) { m_session->setDateFormat(format); }
 
 // ---------------------------------------------------------------------------

@@ -71,6 +71,9 @@ public:
     int CurrentFrame() const;
     const ProgramList &ProgramClipboard() const;
     QString ProjectFileName() const;
+    // The project to open at the first activation in place of the last one
+    // the settings name (the file given on the command line). Before show().
+    void setStartupProject(const QString &fileName);
     QString ExportPath() const;
     bool IsModified() const;
     // True from creation until the first activation has run.

@@ -17,7 +17,6 @@
 #include "ui/main/TForm1.h"
 #include "ui/schedule/ConfirmScheduleErrors.h"
 
-#include <QSet>
 #include <QStatusBar>
 
 namespace horalis {
@@ -56,36 +55,19 @@ void TForm1::Receive1Click()
     if (m_transferRunning || !m_prompts->askYesNo(this, Tr(kMessageTable, kAskReceive)))
         return;
     statusBar()->clearMessage();
-    // Into a scratch list first: the project takes the programs as one step
-    // once the player has sent them all (or as many as came before a failure).
-    // A program takes the place of the one of its number; one of a number the
-    // project lacks needs a free place, and without one the receive stops
-    // with the program limit as before.
-    ProgramList received;
-    QSet<int> numbers;
-    for (const TOrvikProg &p : m_document->programs())
-        numbers.insert(p.Number);
-    int total = m_document->count();
-    const auto take = [&received, &numbers, &total](const TOrvikProg &program) {
-        if (!numbers.contains(program.Number)) {
-            if (total >= kMaxPrograms)
-                return false;
-            numbers.insert(program.Number);
-            ++total;
-        }
-        received.append(program);
-        return true;
-    };
-    const LinkResult result = runTransfer(TOKBottomDlg1::Receive, [this, &take](const TransferHooks &hooks) {
-        return ReceivePrograms(*m_driver, take, hooks);
+    // The session gathers the programs as they arrive and takes them in by
+    // number at the end, as one undo step (also after a failure, with what
+    // came before it); it refuses a new number that no longer fits, and the
+    // receive then stops with the program limit.
+    m_session->beginReceive();
+    const LinkResult result = runTransfer(TOKBottomDlg1::Receive, [this](const TransferHooks &hooks) {
+        return ReceivePrograms(
+            *m_driver, [this](const TOrvikProg &program) { return m_session->receiveProgram(program); }, hooks);
     });
-    if (!received.isEmpty()) {
-        const SessionResult taken = m_session->receive(received);
-        showProblem(taken);
-    }
+    m_session->endReceive();
     bringCurrentIntoView();
     if (result == LinkResult::Ok) {
-        const int count = int(received.size());
+        const int count = m_session->lastReceiveCount();
         showTransferNote(count == 1 ? Tr(editor_text::kOneProgramReceived)
                                     : Tr(editor_text::kProgramsReceived).arg(count));
     }
