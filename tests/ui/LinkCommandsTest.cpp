@@ -4,6 +4,7 @@
 
 #include "MainWindowFixture.h"
 
+#include "document/ProjectSession.h"
 #include "link/LinkTexts.h"
 
 #include "link/PlayerSimulator.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QUndoStack>
 #include <QTimer>
 #include <QToolButton>
 #include <string>
@@ -231,6 +233,37 @@ TEST_F(LinkCommandsTest, ReceiveAppendsThePlayersProgramsInNumberOrderAndSelects
     EXPECT_EQ(player.endTransfers(), 1);
     EXPECT_TRUE(action("New1")->isEnabled());
     EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("3 programs received"));
+}
+
+TEST_F(LinkCommandsTest, ReceiveTakesProgramsInByNumberAsOneUndoStep)
+{
+    PlayerSimulator player;
+    startPlayer(player);
+    for (int number = 3; number <= 8; ++number)
+        player.setProgram(weeklyProgram(number));
+    start();
+    // Programs 1 to 5, with titles the player never holds.
+    doc().replaceAll(project(5, [](int, TOrvikProg &p) { p.Color = PaletteColor(4); }));
+    window->SelectFirstFrame();
+    const ProgramList before = doc().programs();
+    choosePort(player.portPath());
+    prompts.yesNo.push_back(true);
+    trigger("Receive1");
+
+    EXPECT_EQ(numbers(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    for (int row = 0; row < 5; ++row) {
+        const TOrvikProg &p = doc().program(row);
+        EXPECT_EQ(p.Title, "Program " + QByteArray::number(row + 1)) << row;
+        EXPECT_EQ(p.Color, PaletteColor(4)) << row;
+    }
+    for (int row = 2; row < 8; ++row)
+        EXPECT_EQ(blockOf(doc().program(row)), player.block(row + 1)) << "program " << row + 1;
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("6 programs received"));
+    EXPECT_EQ(window->session()->undoStack()->count(), 1);
+
+    trigger("Undo1");
+    EXPECT_EQ(doc().programs(), before);
+    EXPECT_EQ(window->CurrentFrame(), 0);
 }
 
 TEST_F(LinkCommandsTest, APlayerFaultShowsItsMessageAndKeepsWhatWasDone)
