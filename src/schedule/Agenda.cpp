@@ -167,7 +167,8 @@ Agenda ComputeAgenda(const ProgramList &programs, QDate from, int days)
             // ...and what they switch counts from the next minute on, slot after slot.
             touched.clear();
             for (const quint8 n : firingNow) {
-                for (const auto &[target, on] : switches[n]) {
+                for (const auto &[switched, on] : switches[n]) {
+                    const auto target = switched; // clang 14 cannot capture a structured binding
                     if (std::none_of(touched.begin(), touched.end(), [&](const auto &t) { return t.first == target; }))
                         touched.push_back({target, active[target]});
                     active[target] = on;

@@ -115,6 +115,8 @@ TEST_F(FirstUseTest, AClickOnTheSwatchLeavesTheMenuOpenUntilAnEntryIsPicked)
 
 TEST_F(FirstUseTest, AfterAClickOnTheMinuteArrowsUpAndDownStepTheMinute)
 {
+    // New programs take the clock's minute: leave room above it for the steps.
+    ScopedClock clock(EncodeDate(2026, 12, 7) + EncodeTime(10, 20, 0, 0));
     start();
     addPrograms(3);
     window->ActiveSelected(1);
