@@ -1,5 +1,6 @@
 #include "schedule/Agenda.h"
 
+#include "model/ActionRules.h"
 #include "text/ProgramText.h"
 
 #include <algorithm>
@@ -8,8 +9,8 @@
 namespace horalis {
 namespace {
 
-constexpr quint8 kActivateCode = 9;
-constexpr quint8 kDeactivateCode = 10;
+constexpr quint8 kActivateCode = ToByte(ActionCode::Activate);
+constexpr quint8 kDeactivateCode = ToByte(ActionCode::Desactivate);
 
 // One minute of a day at which a program would fire if it were active.
 struct Slot {

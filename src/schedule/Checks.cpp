@@ -1,5 +1,6 @@
 #include "schedule/Checks.h"
 
+#include "model/ActionRules.h"
 #include "schedule/CheckTexts.h"
 #include "text/ProgramText.h"
 
@@ -12,9 +13,9 @@ namespace horalis {
 
 namespace {
 
-constexpr quint8 kGoTo = 8;
-constexpr quint8 kActivate = 9;
-constexpr quint8 kDeactivate = 10;
+constexpr quint8 kGoTo = ToByte(ActionCode::GoTo);
+constexpr quint8 kActivate = ToByte(ActionCode::Activate);
+constexpr quint8 kDeactivate = ToByte(ActionCode::Desactivate);
 // Numbers are 8-bit: one bit per possible number.
 using NumberSet = std::bitset<256>;
 

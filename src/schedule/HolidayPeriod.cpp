@@ -1,5 +1,6 @@
 #include "schedule/HolidayPeriod.h"
 
+#include "model/ActionRules.h"
 #include "schedule/Agenda.h"
 #include "schedule/HolidayTexts.h"
 #include "text/Cp1252.h"
@@ -13,8 +14,8 @@ namespace {
 
 using namespace holiday_text;
 
-constexpr quint8 kActivateCode = 9;
-constexpr quint8 kDeactivateCode = 10;
+constexpr quint8 kActivateCode = ToByte(ActionCode::Activate);
+constexpr quint8 kDeactivateCode = ToByte(ActionCode::Desactivate);
 // The player keeps two digits of the year.
 constexpr int kFirstYear = 2000;
 constexpr int kLastYear = 2099;
