@@ -383,6 +383,9 @@ TEST(Cli, ProjectFromAnotherLocale)
         {{QStringLiteral("show"), kDemo}, QStringLiteral("de_DE"), 0, note},
         {{QStringLiteral("show"), QStringLiteral("--json"), kDemo}, QStringLiteral("en_US"), 0, note},
         {{QStringLiteral("export"), kDemo, dir.path()}, QStringLiteral("en_US"), 0, note},
+        {{QStringLiteral("check"), kDemo}, QStringLiteral("de_DE"), 0, note},
+        {{QStringLiteral("agenda"), QStringLiteral("--from"), QStringLiteral("2026-03-15"), kDemo},
+         QStringLiteral("en_US"), 0, note},
         {{QStringLiteral("show"), kDemo}, QStringLiteral("fr_FR"), 0, {}},
         {{QStringLiteral("show"), ambiguous}, QStringLiteral("de_DE"), 1,
          QStringLiteral("horalis: %1: '03/05/2026' n'est pas une date et heure correcte (line 21)\n").arg(ambiguous)},
@@ -392,6 +395,9 @@ TEST(Cli, ProjectFromAnotherLocale)
         const ToolRun r = runTool(c.args, c.locale);
         EXPECT_EQ(r.code, c.code);
         EXPECT_EQ(r.err, c.err);
+        if (c.args[0] == QLatin1String("agenda")) {
+            EXPECT_TRUE(r.out.contains(QLatin1String("2026-03-15 08:30"))) << r.out.toStdString();
+        }
         if (c.code == 0 && c.args[0] == QLatin1String("show")) {
             EXPECT_TRUE(r.out.contains(QLatin1String("Morning")) || r.out.contains(QLatin1String("2026-03-15")))
                 << r.out.toStdString();

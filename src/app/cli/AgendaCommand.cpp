@@ -112,11 +112,8 @@ int runAgenda(const QStringList &args)
 
     const QString path = parser.positionalArguments()[0];
     ProjectData data;
-    const FileResult r = path.endsWith(QLatin1String(".hls"), Qt::CaseInsensitive)
-                             ? ImportSchedule(path, data.Programs)
-                             : ReadProjectFile(path, data, *format);
-    if (!r.ok)
-        return fail(QStringLiteral("%1: %2").arg(path, r.describe()));
+    if (!readProjectOrSchedule(parser, *format, path, data))
+        return kError;
 
     const Agenda agenda = ComputeAgenda(data.Programs, first, count);
     if (parser.isSet(asIcs))

@@ -103,10 +103,8 @@ int runCheck(const QStringList &args)
     const QString path = parser.positionalArguments()[0];
 
     ProjectData data;
-    const bool schedule = path.endsWith(QLatin1String(".hls"), Qt::CaseInsensitive);
-    const FileResult r = schedule ? ImportSchedule(path, data.Programs) : ReadProjectFile(path, data, *format);
-    if (!r.ok)
-        return fail(QStringLiteral("%1: %2").arg(path, r.describe()));
+    if (!readProjectOrSchedule(parser, *format, path, data))
+        return kError;
 
     const QList<Finding> findings = CheckSchedule(data.Programs, now, kToolLanguage);
     const int errors = ErrorCount(findings);

@@ -54,6 +54,10 @@ std::optional<DateFormat> dateFormat(const QCommandLineParser &parser);
 // whose dates are all in one other order is read in that one, and a note on
 // stderr says which. A failure is printed (fileError); false then.
 bool readProject(const QCommandLineParser &parser, const DateFormat &format, const QString &path, ProjectData &data);
+// A schedule file (.hls) gives its programs; anything else is read as a project (readProject).
+bool isSchedule(const QString &path);
+bool readProjectOrSchedule(const QCommandLineParser &parser, const DateFormat &format, const QString &path,
+                           ProjectData &data);
 // False when --date-order fixes the order of .prg dates.
 bool anyDateOrder(const QCommandLineParser &parser);
 // "horalis: path: message (line N)" on stderr; returns kError. A message that

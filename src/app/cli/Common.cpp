@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "storage/ProjectFile.h"
+#include "storage/ScheduleFile.h"
 
 #include <cstdio>
 
@@ -53,6 +54,20 @@ bool readProject(const QCommandLineParser &parser, const DateFormat &format, con
     }
     if (other)
         note(QStringLiteral("%1: %2").arg(path, DateOrderNote(*other, kEnglish)));
+    return true;
+}
+
+bool isSchedule(const QString &path) { return path.endsWith(QLatin1String(".hls"), Qt::CaseInsensitive); }
+
+bool readProjectOrSchedule(const QCommandLineParser &parser, const DateFormat &format, const QString &path,
+                           ProjectData &data)
+{
+    if (!isSchedule(path))
+        return readProject(parser, format, path, data);
+    if (const FileResult r = ImportSchedule(path, data.Programs); !r.ok) {
+        fileError(path, r);
+        return false;
+    }
     return true;
 }
 

@@ -147,7 +147,6 @@ QJsonObject json(const TOrvikGroup &g)
     };
 }
 
-bool isSchedule(const QString &path) { return path.endsWith(QLatin1String(".hls"), Qt::CaseInsensitive); }
 
 } // namespace
 
@@ -247,12 +246,8 @@ int runShow(const QStringList &args)
 
     ProjectData data;
     const bool schedule = isSchedule(path);
-    if (schedule) {
-        if (const FileResult r = ImportSchedule(path, data.Programs); !r.ok)
-            return fileError(path, r);
-    } else if (!readProject(parser, *format, path, data)) {
+    if (!readProjectOrSchedule(parser, *format, path, data))
         return kError;
-    }
 
     if (parser.isSet(asJson)) {
         QJsonArray programs;

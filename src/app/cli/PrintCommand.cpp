@@ -64,9 +64,8 @@ int runPrint(const QStringList &args)
 
     const QStringList files = parser.positionalArguments();
     ProjectData data;
-    const FileResult read = ReadProjectFile(files[0], data, *format);
-    if (!read.ok)
-        return fail(QStringLiteral("%1: %2").arg(files[0], read.describe()));
+    if (!readProject(parser, *format, files[0], data))
+        return kError;
     QString error;
     if (!WriteSchedulePdf(files[1], data, options, &error))
         return fail(QStringLiteral("%1: %2").arg(files[1], error));
