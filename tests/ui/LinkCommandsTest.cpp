@@ -146,10 +146,13 @@ TEST_F(LinkCommandsTest, VerifyAfterTransmitReadsBackAndNamesTheProgramThatDiffe
         QStringList shown; // after the question
         QString note;
         int endTransfers;
+        QString lastCaption;  // the progress dialog's, once the run is over
     } cases[] = {
-        {"verified", true, 0, {}, QStringLiteral("3 programs transmitted and verified"), 2},
-        {"one block altered", true, 2, {warning(Tr(linktext::kMismatchHeading, kEnglish))}, QString(), 2},
-        {"not asked", false, 2, {}, QStringLiteral("3 programs transmitted"), 1},
+        {"verified", true, 0, {}, QStringLiteral("3 programs transmitted and verified"), 2,
+         QStringLiteral("Verifying... ") + caption255(255)},
+        {"one block altered", true, 2, {warning(Tr(linktext::kMismatchHeading, kEnglish))}, QString(), 2,
+         QStringLiteral("Verifying... ") + caption255(255)},
+        {"not asked", false, 2, {}, QStringLiteral("3 programs transmitted"), 1, caption255(255)},
     };
     start();
     addPrograms(3);
@@ -180,6 +183,7 @@ TEST_F(LinkCommandsTest, VerifyAfterTransmitReadsBackAndNamesTheProgramThatDiffe
         }
         EXPECT_EQ(window->statusBar()->currentMessage(), c.note);
         EXPECT_EQ(player.endTransfers(), c.endTransfers);
+        EXPECT_EQ(progressCaption(), c.lastCaption);
     }
 }
 

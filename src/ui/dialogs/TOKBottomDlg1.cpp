@@ -1,5 +1,6 @@
 #include "ui/dialogs/TOKBottomDlg1.h"
 
+#include "link/LinkTexts.h"
 #include "ui/dialogs/DialogButtons.h"
 #include "ui/TextTables.h"
 #include "ui/UiLanguage.h"
@@ -142,6 +143,13 @@ void TOKBottomDlg1::start255() { startSteps(kScheduleSteps); }
 void TOKBottomDlg1::advance255(int n)
 {
     setWindowTitle(Tr(kMessageTable, kProgramsOf) + QString::number(n) + Tr(kMessageTable, kProgramsTo));
+    step();
+}
+
+void TOKBottomDlg1::advanceVerify(int n)
+{
+    setWindowTitle(Tr(linktext::kVerifying) + QLatin1Char(' ') + Tr(kMessageTable, kProgramsOf) + QString::number(n)
+                   + Tr(kMessageTable, kProgramsTo));
     step();
 }
 

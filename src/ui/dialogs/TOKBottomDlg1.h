@@ -53,6 +53,9 @@ public:
     void start255();
     // After program n (1..255): one step and the caption "Program(s) : n to 255 ".
     void advance255(int n);
+    // The read-back after a transmit: the same step and count, the caption
+    // saying that the player is being checked ("Verifying... Program(s) : n to 255 ").
+    void advanceVerify(int n);
     // "Finalization Step..." in place of the bar.
     void showFinalization();
 

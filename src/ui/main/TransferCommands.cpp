@@ -35,7 +35,10 @@ void TForm1::Transmit1Click()
     VerifyReport report;
     statusBar()->clearMessage();
     const LinkResult result = runTransfer(TOKBottomDlg1::Transmit, [&](const TransferHooks &hooks) {
-        return TransmitAndVerify(*m_driver, programs, name, verify, report, hooks, hooks);
+        // The bar runs a second time for the read-back: its caption says why.
+        TransferHooks verifyHooks = hooks;
+        verifyHooks.advance = [this](int n) { OKBottomDlg1->advanceVerify(n); };
+        return TransmitAndVerify(*m_driver, programs, name, verify, report, hooks, verifyHooks);
     });
     if (result != LinkResult::Ok)
         return;
