@@ -197,7 +197,7 @@ SessionResult ProjectSession::exportSchedule(const QString &directory, const Slo
     m_exportPath = directory;
     const FileResult written =
         readBack ? ExportScheduleVerified(m_document->programs(), directory, m_dateFormat, *readBack, progress,
-                                          verification)
+                                          verification, m_beforeReadBack)
                  : ExportSchedule(m_document->programs(), directory, m_dateFormat, progress, verification);
     if (!written.ok)
         return result(SessionResult::Status::Failed, m_current, written.describe(m_language));

@@ -138,6 +138,9 @@ public:
     // the caller tells the operator.
     SessionResult exportSchedule(const QString &directory, const SlotProgress &progress = {},
                                  QStringList *verification = nullptr, ReadBackCheck *readBack = nullptr);
+    // Runs between the export's write and its read-back; tests alter the
+    // written file there, as a failing card would.
+    void setBeforeReadBack(BeforeReadBack hook) { m_beforeReadBack = std::move(hook); }
 
     // --- Receiving from the player. The programs are gathered as they arrive
     // and taken in by number at endReceive, as one undo step: a received
@@ -219,6 +222,7 @@ private:
     QUndoStack *m_stack;
     QString m_fileName;
     QString m_exportPath;
+    BeforeReadBack m_beforeReadBack;
     DateFormat m_dateFormat = DateFormat::system();
     Language m_language = kEnglish;
     bool m_modified = false;

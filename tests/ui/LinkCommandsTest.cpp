@@ -16,12 +16,14 @@
 #include "ui/dialogs/TOKBottomDlg1.h"
 #include "ui/main/EditorPanel.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QUndoStack>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -412,6 +414,41 @@ TEST_F(LinkCommandsTest, WhileThePlayerIsSilentTheWindowKeepsHandlingEventsAndSt
     // The commands are back once the transfer is over.
     for (const char *name : {"Transmit1", "Receive1", "New1", "Export1", "RS2321", "Delete1"})
         EXPECT_TRUE(action(name)->isEnabled()) << name;
+}
+
+TEST_F(LinkCommandsTest, ExportSaysWhatTheCardGaveBack)
+{
+    struct Case {
+        const char *name;
+        std::function<void(const QString &path)> card;  // what the card does to the written file
+        QString shownPrefix;                             // the one message after the export
+    } cases[] = {
+        {"kept as written", {}, Tr(14, 10)},
+        {"one byte altered",
+         [](const QString &path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             QByteArray bytes = file.readAll();
+             bytes[100] = char(bytes[100] ^ 0x40);
+             file.seek(0);
+             file.write(bytes);
+         },
+         Tr(linktext::kExportDiffers).arg(100)},
+        {"gone before the read-back", [](const QString &path) { QFile::remove(path); },
+         Tr(linktext::kExportUnreadable).arg(QString())},
+    };
+    start();
+    addPrograms(2);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        window->session()->setBeforeReadBack(c.card);
+        prompts.log.clear();
+        prompts.directories.push_back(dir.path());
+        trigger("Export1");
+        // The directory dialog, then one message.
+        ASSERT_EQ(prompts.log.size(), 2) << prompts.log.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(prompts.log.last().startsWith(warning(c.shownPrefix))) << prompts.log.last().toStdString();
+    }
 }
 
 TEST_F(LinkCommandsTest, ExportFillsTheVerificationWindowAndImportClearsIt)
