@@ -21,6 +21,10 @@ public:
     virtual bool askYesNo(QWidget *parent, const QString &text) = 0;
     // The same question where going on is the risky answer: Enter answers No.
     virtual bool askYesNoDefaultNo(QWidget *parent, const QString &text) { return askYesNo(parent, text); }
+    // The question whether to save before the project is left. It only goes
+    // away with an answer: Escape or the close box would otherwise mean No,
+    // and No goes on without saving.
+    virtual bool askSaveChanges(QWidget *parent, const QString &text) { return askYesNo(parent, text); }
     // Warning box: title "Avertissement", one button "OK".
     virtual void warn(QWidget *parent, const QString &text) = 0;
     // The runtime's error box for file and conversion errors.

@@ -38,13 +38,19 @@ QtPrompts::~QtPrompts() { delete m_directoryDialog; }
 
 namespace {
 
-bool askQuestion(QWidget *parent, const QString &text, bool defaultYes)
+enum class Escape { AnswersNo, DoesNothing };
+
+bool askQuestion(QWidget *parent, const QString &text, bool defaultYes, Escape escape = Escape::AnswersNo)
 {
     QMessageBox box(QMessageBox::Question, kQuestionTitle, text, QMessageBox::NoButton, parent, kFixedDialogFlags);
     QPushButton *yes = box.addButton(kYes, QMessageBox::YesRole);
-    QPushButton *no = box.addButton(kNo, QMessageBox::NoRole);
+    // A message box takes a No button as its escape button unless it has
+    // none: as an action button, No is only ever clicked, and the box then
+    // ignores Escape and refuses to close by its close box.
+    QPushButton *no = box.addButton(kNo, escape == Escape::AnswersNo ? QMessageBox::NoRole : QMessageBox::ActionRole);
     box.setDefaultButton(defaultYes ? yes : no);
-    box.setEscapeButton(no);
+    if (escape == Escape::AnswersNo)
+        box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes;
 }
@@ -54,6 +60,11 @@ bool askQuestion(QWidget *parent, const QString &text, bool defaultYes)
 bool QtPrompts::askYesNo(QWidget *parent, const QString &text) { return askQuestion(parent, text, true); }
 
 bool QtPrompts::askYesNoDefaultNo(QWidget *parent, const QString &text) { return askQuestion(parent, text, false); }
+
+bool QtPrompts::askSaveChanges(QWidget *parent, const QString &text)
+{
+    return askQuestion(parent, text, true, Escape::DoesNothing);
+}
 
 void QtPrompts::warn(QWidget *parent, const QString &text)
 {

@@ -20,6 +20,7 @@
 #include "ui/main/FrameContent.h"
 #include "ui/main/ProgramListView.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDateEdit>
@@ -32,6 +33,7 @@
 #include <QSpinBox>
 #include <QStyleOptionSpinBox>
 #include <QTimer>
+#include <QTest>
 #include <QToolTip>
 
 namespace horalis {
@@ -204,6 +206,45 @@ TEST_F(FirstUseTest, FixedDialogsAndMessageBoxesHaveACloseBoxOnly)
     check();
     real.askYesNo(&parent, QStringLiteral("question"));
     EXPECT_EQ(seen, 3);
+}
+
+TEST_F(FirstUseTest, TheSaveQuestionGoesAwayOnlyWithAnAnswer)
+{
+    // No goes on without saving: a reflexive Escape or a click on the close
+    // box must not stand for it. Other questions still take Escape as No.
+    QWidget parent;
+    QtPrompts real;
+    struct Case {
+        const char *answer;  // the button finally clicked
+        bool saves;
+    } cases[] = {{"&Oui", true}, {"&Non", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.answer);
+        bool stayed = false;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box, Qt::Key_Escape);
+            box->close();
+            QCoreApplication::processEvents();
+            stayed = box->isVisible() && QApplication::activeModalWidget() == box;
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == QLatin1String(c.answer))
+                    button->click();
+        });
+        EXPECT_EQ(real.askSaveChanges(&parent, QStringLiteral("save?")), c.saves);
+        EXPECT_TRUE(stayed);
+    }
+
+    bool answeredNo = false;
+    QTimer::singleShot(0, [&answeredNo] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QTest::keyClick(box, Qt::Key_Escape);
+        answeredNo = !box->isVisible();
+    });
+    EXPECT_FALSE(real.askYesNo(&parent, QStringLiteral("delete?")));
+    EXPECT_TRUE(answeredNo);
 }
 
 TEST_F(FirstUseTest, AProjectFileOfMoreThan255ProgramsIsRefusedInTheInterfaceLanguage)

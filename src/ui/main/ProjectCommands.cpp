@@ -95,7 +95,7 @@ bool TForm1::loadProjectFile(const QString &fileName)
 
 void TForm1::SavePrompt()
 {
-    if (IsModified() && m_prompts->askYesNo(this, Tr(kMessageTable, kAskSave)))
+    if (IsModified() && m_prompts->askSaveChanges(this, Tr(kMessageTable, kAskSave)))
         Save1Click();
 }
 
