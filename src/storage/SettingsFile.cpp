@@ -81,11 +81,23 @@ QString SettingsPath(const QString &executablePath, const std::function<bool(con
     return fallbackDir + QLatin1Char('/') + fileName;
 }
 
+bool IsSystemProgramFolder(const QString &dir)
+{
+    const QString clean = QDir::cleanPath(dir);
+    for (const char *root : {"/usr", "/bin", "/sbin"}) {
+        const QString r = QString::fromLatin1(root);
+        if (clean == r || clean.startsWith(r + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
 QString SettingsPath(const QString &executablePath)
 {
     const QString fallback = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     const QString path = SettingsPath(
-        executablePath, [](const QString &dir) { return QFileInfo(dir).isWritable(); }, fallback);
+        executablePath,
+        [](const QString &dir) { return !IsSystemProgramFolder(dir) && QFileInfo(dir).isWritable(); }, fallback);
     if (path.startsWith(fallback + QLatin1Char('/')))
         QDir().mkpath(fallback);
     return path;

@@ -27,8 +27,15 @@ struct Settings {
     quint8 VerifyAfterTransmit = 1;
 };
 
+// A folder of the system's installed programs (/usr/bin, /usr/local/bin,
+// /bin...). A package put the program there: nothing of the user's belongs
+// beside it, not even for root, who could write there, and the package's
+// removal would leave it behind.
+bool IsSystemProgramFolder(const QString &dir);
+
 // The executable's path with its extension replaced by ".CFG" (or ".CFG"
-// appended); the user's configuration directory when that directory is not writable.
+// appended); the user's configuration directory when that directory is not
+// writable or is a system program folder.
 QString SettingsPath(const QString &executablePath);
 // The same decision with the writability check and the fallback directory given.
 QString SettingsPath(const QString &executablePath, const std::function<bool(const QString &dir)> &isWritableDir,

@@ -4,6 +4,7 @@
 #include "storage/SettingsFile.h"
 
 #include <QBuffer>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,31 @@ TEST(SettingsFile, PathBesideTheExecutableOrInTheConfigDirectory)
         EXPECT_EQ(path, c.expected);
         EXPECT_EQ(asked, c.exe.left(c.exe.lastIndexOf(QLatin1Char('/'))));
     }
+}
+
+TEST(SettingsFile, NothingOfTheUsersGoesAmongTheSystemsPrograms)
+{
+    const struct {
+        const char *dir;
+        bool system;
+    } folders[] = {
+        {"/usr/bin", true},     {"/usr/bin/", true},      {"/usr/local/bin", true}, {"/usr", true},
+        {"/bin", true},         {"/sbin", true},          {"/usrdata/bin", false},  {"/opt/horalis", false},
+        {"/home/u/build", false}, {"/usr/../home/u", false}, {"/binaries", false},
+    };
+    for (const auto &f : folders)
+        EXPECT_EQ(IsSystemProgramFolder(QString::fromLatin1(f.dir)), f.system) << f.dir;
+
+    // Root may write to /usr/bin (and the tests run as root in CI): the
+    // settings still go to the configuration folder.
+    QStandardPaths::setTestModeEnabled(true);
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    EXPECT_EQ(SettingsPath(QStringLiteral("/usr/bin/horalis-programmer")),
+              config + QStringLiteral("/horalis-programmer.CFG"));
+    QTemporaryDir own;
+    EXPECT_EQ(SettingsPath(own.filePath(QStringLiteral("horalis-programmer"))),
+              own.filePath(QStringLiteral("horalis-programmer.CFG")));
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 TEST(SettingsFile, FirstStartWritesTheDefaultsAndRoundTrips)

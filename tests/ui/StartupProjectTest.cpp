@@ -5,6 +5,7 @@
 
 #include "ui/main/TForm1.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace horalis;
@@ -37,4 +38,10 @@ TEST_F(MainWindowTest, StartupProjectIsOpenedInsteadOfTheLastOne)
     const QList<QByteArray> lines = settings.readAll().split('\n');
     ASSERT_GT(lines.size(), 6);
     EXPECT_EQ(lines[6].trimmed(), file.toLocal8Bit());
+}
+
+TEST_F(MainWindowTest, InstalledAmongTheSystemsProgramsTheFirstExportStartsAtHome)
+{
+    window = std::make_unique<TForm1>(&prompts, settingsPath(), QStringLiteral("/usr/bin"));
+    EXPECT_EQ(window->ExportPath(), QDir::homePath() + QLatin1Char('/'));
 }

@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -59,7 +60,10 @@ TForm1::TForm1(Prompts *prompts, const QString &settingsPath, const QString &exe
 {
     setObjectName(QStringLiteral("Form1"));
     const QString exeDir = executableDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : executableDirectory;
-    m_session->setExportPath(exeDir.endsWith(QLatin1Char('/')) ? exeDir : exeDir + QLatin1Char('/'));
+    // Installed, the program sits in /usr/bin: the first export then starts
+    // at home rather than among the system's programs.
+    const QString firstExport = IsSystemProgramFolder(exeDir) ? QDir::homePath() : exeDir;
+    m_session->setExportPath(firstExport.endsWith(QLatin1Char('/')) ? firstExport : firstExport + QLatin1Char('/'));
 
     ScrollBox1 = new ProgramListView;
     ScrollBox1->setModel(m_model);
