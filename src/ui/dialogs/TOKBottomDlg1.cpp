@@ -140,18 +140,13 @@ void TOKBottomDlg1::step()
 
 void TOKBottomDlg1::start255() { startSteps(kScheduleSteps); }
 
-void TOKBottomDlg1::advance255(int n)
+void TOKBottomDlg1::advance255(int n, const QString &prefix)
 {
-    setWindowTitle(Tr(kMessageTable, kProgramsOf) + QString::number(n) + Tr(kMessageTable, kProgramsTo));
+    setWindowTitle(prefix + Tr(kMessageTable, kProgramsOf) + QString::number(n) + Tr(kMessageTable, kProgramsTo));
     step();
 }
 
-void TOKBottomDlg1::advanceVerify(int n)
-{
-    setWindowTitle(Tr(linktext::kVerifying) + QLatin1Char(' ') + Tr(kMessageTable, kProgramsOf) + QString::number(n)
-                   + Tr(kMessageTable, kProgramsTo));
-    step();
-}
+void TOKBottomDlg1::advanceVerify(int n) { advance255(n, Tr(linktext::kVerifying) + QLatin1Char(' ')); }
 
 void TOKBottomDlg1::showFinalization()
 {

@@ -51,8 +51,9 @@ public:
     void step();
     // The 255-step display of transmit, receive, export and import.
     void start255();
-    // After program n (1..255): one step and the caption "Program(s) : n to 255 ".
-    void advance255(int n);
+    // After program n (1..255): one step and the caption "Program(s) : n to 255 ",
+    // after `prefix`.
+    void advance255(int n, const QString &prefix = {});
     // The read-back after a transmit: the same step and count, the caption
     // saying that the player is being checked ("Verifying... Program(s) : n to 255 ").
     void advanceVerify(int n);
