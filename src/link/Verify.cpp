@@ -165,24 +165,32 @@ VerifyReport CompareWithPrograms(const ProgramList &programs, const QByteArray &
 {
     const QByteArray sent = SentSchedule(programs);
     VerifyReport report = CompareSchedules(sent, read);
+    report.programsSent = 0;
     for (int n = 1; n <= kSlotCount; ++n) {
         const int position = FindProgByNumber(programs, n);
-        const QByteArray back = read.mid(qsizetype(n - 1) * kBlockSize, kBlockSize);
-        if (position == 0 || !holdsProgram(back))
-            continue; // a free slot on either side is reported already
-        const std::vector<BlockField> fields = unheldFields(programs[position - 1], back);
-        if (fields.empty())
+        if (position == 0)
+            continue; // a free slot: the bytes said it all
+        ++report.programsSent;
+        const qsizetype at = qsizetype(n - 1) * kBlockSize;
+        const QByteArray back = read.mid(at, kBlockSize);
+        // A program whose block went out as a free slot is missing all the same.
+        const bool missing = !holdsProgram(back);
+        const std::vector<BlockField> fields = missing ? std::vector<BlockField>{}
+                                                       : unheldFields(programs[position - 1], back);
+        if (!missing && fields.empty())
             continue;
         auto m = std::find_if(report.mismatches.begin(), report.mismatches.end(),
                               [n](const BlockMismatch &x) { return x.number == n; });
         if (m == report.mismatches.end()) {
-            const qsizetype at = qsizetype(n - 1) * kBlockSize;
-            BlockMismatch added{n, BlockMismatch::Kind::Differs, sent.mid(at, kBlockSize), back, {}, {}};
+            BlockMismatch added{n, missing ? BlockMismatch::Kind::Missing : BlockMismatch::Kind::Differs,
+                                sent.mid(at, kBlockSize), back, {}, {}};
             m = report.mismatches.insert(
                 std::find_if(report.mismatches.begin(), report.mismatches.end(),
                              [n](const BlockMismatch &x) { return x.number > n; }),
                 std::move(added));
         }
+        if (m->kind != BlockMismatch::Kind::Differs)
+            continue;
         for (BlockField field : fields)
             addField(*m, field);
         // Byte 0 comes first in a block.

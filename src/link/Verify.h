@@ -41,7 +41,7 @@ struct VerifyReport {
     // The read-back's own result: anything but Ok means it could not be
     // compared (the line failed); `mismatches` then holds nothing.
     LinkResult code = LinkResult::Ok;
-    int programsSent = 0;  // slots sent holding a program
+    int programsSent = 0;  // slots sent holding a program; the project's programs for CompareWithPrograms
     std::vector<BlockMismatch> mismatches;  // in slot order
 
     bool verified() const { return code == LinkResult::Ok && mismatches.empty(); }
