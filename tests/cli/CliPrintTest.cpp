@@ -123,8 +123,9 @@ TEST(CliPrint, APipeOrADeviceIsWrittenIntoAndALinkFollowed)
     }
     ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
     const bool root = ::geteuid() == 0;
-    if (root)
+    if (root) {
         ASSERT_EQ(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+    }
     ASSERT_TRUE(QFile::link(target, link));
     const PrintRun linked = horalis(options + QStringList{link});
     ASSERT_EQ(linked.code, 0) << linked.err.toStdString();

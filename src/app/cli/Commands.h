@@ -88,6 +88,9 @@ void note(const QString &message);
 int usageError(const QString &command, const QString &message);
 // UTF-8 on stdout.
 void print(const QString &text);
+// Bytes as they are on stdout. Everything a command prints goes through
+// print or printBytes, so that FinishOutput can name what failed.
+void printBytes(const QByteArray &bytes);
 // Flushes stdout and returns `code`, or kError (after saying why on stderr)
 // when anything printed did not reach it: a full disk, a closed pipe.
 int FinishOutput(int code);

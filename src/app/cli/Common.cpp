@@ -20,18 +20,21 @@ const QString kSeparatorOption = QStringLiteral("date-separator");
 // errno of the first write to stdout that failed; 0 while none has.
 int g_outputError = 0;
 
-void write(std::FILE *stream, const QString &text)
+void write(std::FILE *stream, const QByteArray &bytes)
 {
-    const QByteArray bytes = text.toUtf8();
     errno = 0;
     if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream) != std::size_t(bytes.size())
         && stream == stdout && g_outputError == 0)
         g_outputError = errno != 0 ? errno : EIO;
 }
 
+void write(std::FILE *stream, const QString &text) { write(stream, text.toUtf8()); }
+
 } // namespace
 
 void print(const QString &text) { write(stdout, text); }
+
+void printBytes(const QByteArray &bytes) { write(stdout, bytes); }
 
 int FinishOutput(int code)
 {
