@@ -2,8 +2,8 @@
 
 #include "model/Palette.h"
 #include "print/PrintTexts.h"
-#include "storage/FileIo.h"
 #include "schedule/Agenda.h"
+#include "storage/FileIo.h"
 #include "text/Cp1252.h"
 #include "text/ProgramText.h"
 

@@ -74,13 +74,13 @@ FileResult folderFailure(const QString &path)
                                   FileResult::Reason::IsFolder);
 }
 
-FileResult notAFileFailure(const QString &path)
+[[maybe_unused]] FileResult notAFileFailure(const QString &path)
 {
     return FileResult::ownFailure(storage_text::kNotAFile, QDir::toNativeSeparators(path), 0,
                                   FileResult::Reason::NotAFile);
 }
 
-FileResult systemFailure(int err, const QString &path, QFileDevice::FileError fallback)
+[[maybe_unused]] FileResult systemFailure(int err, const QString &path, QFileDevice::FileError fallback)
 {
     return FileResult::systemFailure(FileErrorText(err, path, fallback), err);
 }
