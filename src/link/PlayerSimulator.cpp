@@ -1,10 +1,10 @@
 #include "link/PlayerSimulator.h"
 
 #include "link/SerialDriver.h"
+#include "storage/FileIo.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -287,15 +287,13 @@ bool PlayerSimulator::loadSchedule(const QString &path, QString *error)
 
 bool PlayerSimulator::saveSchedule(const QString &path, QString *error) const
 {
-    QSaveFile file(path);
     const QByteArray stamp = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyyHH:mm:ss")).toLatin1();
-    // commit() does not check the flush of QSaveFile's buffer: flush first, so
-    // a full disk never replaces the old file with a cut-off one.
-    const bool ok = file.open(QIODevice::WriteOnly) && file.write(schedule()) == kScheduleBytes
-                    && file.write(stamp) == stamp.size() && file.flush() && file.commit();
-    if (!ok && error)
-        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
-    return ok;
+    // As every file is written: whole or not at all, a device or a pipe written into.
+    const FileResult r = WriteFileAtomically(path, schedule() + stamp);
+    if (!r.ok && error)
+        *error = QStringLiteral("%1: %2").arg(path, r.systemError != 0 ? QString::fromLocal8Bit(std::strerror(r.systemError))
+                                                                         : r.describe());
+    return r.ok;
 }
 
 QByteArray PlayerSimulator::eeprom(int address, int count) const

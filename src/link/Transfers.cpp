@@ -71,8 +71,9 @@ LinkResult StoreProjectName(SerialDriver &driver, const Text &projectName, const
         const int address = kEepromNameFirst + k;
         const LinkResult code = driver.WriteEepromByte(quint8(address >> 8), quint8(address & 0xFF), byte);
         if (code != LinkResult::Ok) {
+            // The message shown and the result returned name the same failure.
             call(hooks.showResult, LinkResult::EepromWriteError);
-            return code;
+            return LinkResult::EepromWriteError;
         }
     }
     return LinkResult::Ok;

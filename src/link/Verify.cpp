@@ -37,6 +37,42 @@ bool holdsProgram(const QByteArray &block)
     return block.size() == kBlockSize && (quint8(block[2]) & kEmptySlotMarker) == 0;
 }
 
+void addField(BlockMismatch &m, BlockField field)
+{
+    if (std::find(m.fields.begin(), m.fields.end(), field) == m.fields.end())
+        m.fields.push_back(field);
+}
+
+// The parts of `meant` that the block read back does not hold as the user
+// set them. Equal bytes are not enough: a value too large for its bits is
+// sent changed, and the player holds the changed one faithfully.
+std::vector<BlockField> unheldFields(const TOrvikProg &meant, const QByteArray &block)
+{
+    TOrvikProg held = meant;
+    if (!TramesToProg(held, BytesToTrames(block)))
+        return {BlockField::Date};
+    std::vector<BlockField> fields;
+    if (held.Number != meant.Number)
+        fields.push_back(BlockField::Number);
+    if (held.ActionCount != meant.ActionCount || held.OnOff != (meant.OnOff == 1 ? 1 : 0)
+        || held.Active != (meant.Active == 1 ? 1 : 0))
+        fields.push_back(BlockField::State);
+    if (held.TimerMode != meant.TimerMode || held.Priority != (meant.Priority == 1 ? 1 : 0))
+        fields.push_back(BlockField::Mode);
+    if (held.ActionCode != meant.ActionCode)
+        fields.push_back(BlockField::ActionCodes);
+    if (held.ActionParam != meant.ActionParam)
+        fields.push_back(BlockField::ActionParams);
+    if (held.WeekDay != meant.WeekDay || held.GetYear() != meant.GetYear() || held.GetMonth() != meant.GetMonth()
+        || held.GetDay() != meant.GetDay())
+        fields.push_back(BlockField::Date);
+    if (held.GetHour() != meant.GetHour() || held.GetMinute() != meant.GetMinute())
+        fields.push_back(BlockField::Time);
+    if (held.ActionValue != meant.ActionValue)
+        fields.push_back(BlockField::ActionValues);
+    return fields;
+}
+
 } // namespace
 
 QByteArray SentSchedule(const ProgramList &programs)
@@ -122,7 +158,47 @@ VerifyReport VerifyTransmission(SerialDriver &driver, const ProgramList &program
         failed.code = code;
         return failed;
     }
-    return CompareSchedules(SentSchedule(programs), read);
+    return CompareWithPrograms(programs, read);
+}
+
+VerifyReport CompareWithPrograms(const ProgramList &programs, const QByteArray &read)
+{
+    const QByteArray sent = SentSchedule(programs);
+    VerifyReport report = CompareSchedules(sent, read);
+    report.programsSent = 0;
+    for (int n = 1; n <= kSlotCount; ++n) {
+        const int position = FindProgByNumber(programs, n);
+        if (position == 0)
+            continue; // a free slot: the bytes said it all
+        ++report.programsSent;
+        const qsizetype at = qsizetype(n - 1) * kBlockSize;
+        const QByteArray back = read.mid(at, kBlockSize);
+        // A program whose block went out as a free slot is missing all the same.
+        const bool missing = !holdsProgram(back);
+        const std::vector<BlockField> fields = missing ? std::vector<BlockField>{}
+                                                       : unheldFields(programs[position - 1], back);
+        if (!missing && fields.empty())
+            continue;
+        auto m = std::find_if(report.mismatches.begin(), report.mismatches.end(),
+                              [n](const BlockMismatch &x) { return x.number == n; });
+        if (m == report.mismatches.end()) {
+            BlockMismatch added{n, missing ? BlockMismatch::Kind::Missing : BlockMismatch::Kind::Differs,
+                                sent.mid(at, kBlockSize), back, {}, {}};
+            m = report.mismatches.insert(
+                std::find_if(report.mismatches.begin(), report.mismatches.end(),
+                             [n](const BlockMismatch &x) { return x.number > n; }),
+                std::move(added));
+        }
+        if (m->kind != BlockMismatch::Kind::Differs)
+            continue;
+        for (BlockField field : fields)
+            addField(*m, field);
+        // Byte 0 comes first in a block.
+        std::sort(m->fields.begin(), m->fields.end(), [](BlockField a, BlockField b) {
+            return (a == BlockField::Other ? -1 : int(a)) < (b == BlockField::Other ? -1 : int(b));
+        });
+    }
+    return report;
 }
 
 LinkResult TransmitAndVerify(SerialDriver &driver, const ProgramList &programs, const Text &projectName, bool verify,

@@ -41,7 +41,7 @@ struct VerifyReport {
     // The read-back's own result: anything but Ok means it could not be
     // compared (the line failed); `mismatches` then holds nothing.
     LinkResult code = LinkResult::Ok;
-    int programsSent = 0;  // slots sent holding a program
+    int programsSent = 0;  // slots sent holding a program; the project's programs for CompareWithPrograms
     std::vector<BlockMismatch> mismatches;  // in slot order
 
     bool verified() const { return code == LinkResult::Ok && mismatches.empty(); }
@@ -64,7 +64,12 @@ LinkResult ReadBackSchedule(SerialDriver &driver, QByteArray &blocks, const Tran
 // date is the moment it was made.
 VerifyReport CompareSchedules(const QByteArray &sent, const QByteArray &read);
 
-// ReadBackSchedule and CompareSchedules for the programs of a transmit that
+// CompareSchedules of what the programs send against `read`, and then of
+// what each program means against what the player holds: a program whose
+// values its block cannot carry is a mismatch even when the bytes agree.
+VerifyReport CompareWithPrograms(const ProgramList &programs, const QByteArray &read);
+
+// ReadBackSchedule and CompareWithPrograms for the programs of a transmit that
 // has just succeeded on the open port.
 VerifyReport VerifyTransmission(SerialDriver &driver, const ProgramList &programs, const TransferHooks &hooks);
 

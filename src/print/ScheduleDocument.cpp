@@ -3,6 +3,7 @@
 #include "model/Palette.h"
 #include "print/PrintTexts.h"
 #include "schedule/Agenda.h"
+#include "storage/FileIo.h"
 #include "text/Cp1252.h"
 #include "text/ProgramText.h"
 
@@ -12,10 +13,10 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 
 namespace horalis {
@@ -121,9 +122,13 @@ private:
         m_painter->setPen(QPen(kRule, mm(0.2)));
         m_painter->drawLine(QPointF(0, top), QPointF(m_width, top));
         const QRectF line(0, top + mm(1), m_width, m_device.height() - top - mm(1));
-        drawText(line, font, text(m_data.Project.ProjectName), Qt::AlignLeft | Qt::AlignTop, kGrey);
-        drawText(line, font, Tr(kPageOf, m_language).arg(m_page).arg(m_pageCount), Qt::AlignRight | Qt::AlignTop,
-                 kGrey);
+        // A long name is cut short with an ellipsis before it reaches the page number.
+        const QString page = Tr(kPageOf, m_language).arg(m_page).arg(m_pageCount);
+        const QFontMetricsF metrics(font, &m_device);
+        const double room = m_width - metrics.horizontalAdvance(page) - mm(5);
+        drawText(line, font, metrics.elidedText(text(m_data.Project.ProjectName), Qt::ElideRight, std::max(0.0, room)),
+                 Qt::AlignLeft | Qt::AlignTop, kGrey);
+        drawText(line, font, page, Qt::AlignRight | Qt::AlignTop, kGrey);
     }
 
     double textHeight(const QFont &font, double width, const QString &s, int flags = Qt::TextWordWrap) const
@@ -472,14 +477,10 @@ QByteArray SchedulePdf(const ProjectData &data, const PrintOptions &options)
 
 bool WriteSchedulePdf(const QString &path, const ProjectData &data, const PrintOptions &options, QString *error)
 {
-    const QByteArray pdf = SchedulePdf(data, options);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    const FileResult r = WriteFileAtomically(path, SchedulePdf(data, options));
+    if (!r.ok && error)
+        *error = r.systemError != 0 ? QString::fromLocal8Bit(std::strerror(r.systemError)) : r.describe(options.language);
+    return r.ok;
 }
 
 } // namespace horalis

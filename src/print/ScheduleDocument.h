@@ -38,8 +38,9 @@ int PaintSchedule(QPagedPaintDevice &device, const ProjectData &data, const Prin
 
 // The whole PDF (portrait, the locale's paper, 300 dpi).
 QByteArray SchedulePdf(const ProjectData &data, const PrintOptions &options);
-// Writes the PDF through QSaveFile, so a failed write leaves any old file
-// whole; false with the system's reason in `error`.
+// Writes the PDF as every file is written (WriteFileAtomically): a failed
+// write leaves any old file whole, a replaced one keeps its owner and mode, a
+// device or a pipe is written into; false with the system's reason in `error`.
 bool WriteSchedulePdf(const QString &path, const ProjectData &data, const PrintOptions &options,
                       QString *error = nullptr);
 

@@ -21,6 +21,13 @@ enum class CheckText {
     SameMinute,        // %1 the other programs' numbers
     NoActions,
     UnknownAction,     // %1 action slot, %2 code
+    FieldOutOfRange,   // %1 field, %2 value, %3 largest value
+    FieldActionCount,
+    FieldTimerMode,
+    FieldWeekDay,
+    FieldActionCode,   // %1 action slot
+    YearOutOfRange,    // %1 year, %2 first year, %3 last year
+    TransferRefused,   // %1 the findings, one per line
     MenuItem,
     WindowTitle,
     NoProblem,
@@ -95,6 +102,29 @@ inline constexpr OwnText kCheckTexts[] = {
      "Action %1 has code %2, which the player does not know.",
      "La acción %1 tiene el código %2, que el reproductor no conoce.",
      "Aktion %1 hat den Code %2, den der Player nicht kennt."},
+    // FieldOutOfRange
+    {"%1 vaut %2 : le lecteur n'en garde que 0 à %3 et exécuterait autre chose que ce programme.",
+     "%1 is %2: the player holds only 0 to %3 and would run something other than this program.",
+     "%1 vale %2: el reproductor solo guarda de 0 a %3 y ejecutaría algo distinto de este programa.",
+     "%1 ist %2: der Player kennt nur 0 bis %3 und würde etwas anderes als dieses Programm ausführen."},
+    // FieldActionCount
+    {"Le nombre d'actions", "The action count", "El número de acciones", "Die Anzahl der Aktionen"},
+    // FieldTimerMode
+    {"Le mode de minuterie", "The timer mode", "El modo de temporizador", "Der Timer-Modus"},
+    // FieldWeekDay
+    {"Le jour de la semaine", "The day of the week", "El día de la semana", "Der Wochentag"},
+    // FieldActionCode
+    {"Le code de l'action %1", "The code of action %1", "El código de la acción %1", "Der Code der Aktion %1"},
+    // YearOutOfRange
+    {"L'année %1 n'est pas entre %2 et %3 : le lecteur n'en garde que deux chiffres et lirait une autre date.",
+     "The year %1 is not between %2 and %3: the player keeps only two digits and would read another date.",
+     "El año %1 no está entre %2 y %3: el reproductor solo guarda dos cifras y leería otra fecha.",
+     "Das Jahr %1 liegt nicht zwischen %2 und %3: der Player speichert nur zwei Ziffern und läse ein anderes Datum."},
+    // TransferRefused
+    {"Le lecteur ne peut pas recevoir ces programmes tels qu'ils sont ; rien n'a été envoyé ni écrit :\n\n%1",
+     "The player cannot take these programs as they are; nothing was sent or written:\n\n%1",
+     "El reproductor no puede recibir estos programas tal como están; no se envió ni escribió nada:\n\n%1",
+     "Der Player kann diese Programme so nicht aufnehmen; nichts wurde gesendet oder geschrieben:\n\n%1"},
     // MenuItem
     {"&Vérifier le planning", "Check &Schedule", "&Comprobar la programación", "&Zeitplan prüfen"},
     // WindowTitle

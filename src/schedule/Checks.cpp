@@ -21,6 +21,12 @@ using NumberSet = std::bitset<256>;
 
 int usedActions(const TOrvikProg &p) { return std::min<int>(p.ActionCount, kActionSlots); }
 
+// The largest value of a four-bit field of the block, and the years its
+// two-digit year stands for.
+constexpr int kNibbleMax = 15;
+constexpr int kFirstBlockYear = 2000;
+constexpr int kLastBlockYear = 2099;
+
 bool isUnknownAction(quint8 code) { return code == 7 || code >= 13; }
 
 // "001, 007, 012": a list of partners can name every program, so it is
@@ -163,6 +169,8 @@ QString KindName(FindingKind kind)
     case FindingKind::SameMinute: return QStringLiteral("same-minute");
     case FindingKind::NoActions: return QStringLiteral("no-actions");
     case FindingKind::UnknownAction: return QStringLiteral("unknown-action");
+    case FindingKind::FieldOutOfRange: return QStringLiteral("field-out-of-range");
+    case FindingKind::YearOutOfRange: return QStringLiteral("year-out-of-range");
     }
     return {};
 }
@@ -174,7 +182,23 @@ QString SeverityName(Severity severity)
 
 Severity SeverityOf(FindingKind kind)
 {
+    if (StopsTransfer(kind))
+        return Severity::Error;
     return kind <= FindingKind::UnknownMode ? Severity::Error : Severity::Warning;
+}
+
+bool StopsTransfer(FindingKind kind)
+{
+    return kind == FindingKind::FieldOutOfRange || kind == FindingKind::YearOutOfRange;
+}
+
+QList<Finding> TransferStoppers(const QList<Finding> &findings)
+{
+    QList<Finding> stoppers;
+    for (const Finding &f : findings)
+        if (StopsTransfer(f.kind))
+            stoppers.append(f);
+    return stoppers;
 }
 
 QList<Finding> CheckSchedule(const ProgramList &programs, TDateTime now, Language language)
@@ -295,6 +319,25 @@ QList<Finding> CheckSchedule(const ProgramList &programs, TDateTime now, Languag
         for (int k = 0; k < usedActions(p); ++k)
             if (const quint8 code = p.ActionCode[std::size_t(k)]; isUnknownAction(code))
                 add(FindingKind::UnknownAction, p, row, {}, Tr(CheckText::UnknownAction, language).arg(k + 1).arg(code));
+
+        // The block packs these in four bits each; every action slot is
+        // carried, used or not, so every one must fit.
+        const auto outOfRange = [&](const QString &field, int value) {
+            add(FindingKind::FieldOutOfRange, p, row, {},
+                Tr(CheckText::FieldOutOfRange, language).arg(field).arg(value).arg(kNibbleMax));
+        };
+        if (p.ActionCount > kNibbleMax)
+            outOfRange(Tr(CheckText::FieldActionCount, language), p.ActionCount);
+        if (p.TimerMode > kNibbleMax)
+            outOfRange(Tr(CheckText::FieldTimerMode, language), p.TimerMode);
+        if (p.WeekDay > kNibbleMax)
+            outOfRange(Tr(CheckText::FieldWeekDay, language), p.WeekDay);
+        for (int k = 0; k < kActionSlots; ++k)
+            if (const quint8 code = p.ActionCode[std::size_t(k)]; code > kNibbleMax)
+                outOfRange(Tr(CheckText::FieldActionCode, language).arg(k + 1), code);
+        if (const int year = p.GetYear(); year < kFirstBlockYear || year > kLastBlockYear)
+            add(FindingKind::YearOutOfRange, p, row, {},
+                Tr(CheckText::YearOutOfRange, language).arg(year).arg(kFirstBlockYear).arg(kLastBlockYear));
     }
 
     std::stable_sort(findings.begin(), findings.end(), [](const Finding &a, const Finding &b) {

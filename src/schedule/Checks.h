@@ -25,6 +25,10 @@ enum class FindingKind : quint8 {
     SameMinute,
     NoActions,
     UnknownAction,
+    // Values the player's 24-byte block cannot carry: sent, they would come
+    // out as another program, so such a project never leaves the editor.
+    FieldOutOfRange,
+    YearOutOfRange,
 };
 
 enum class Severity : quint8 { Error, Warning };
@@ -45,6 +49,11 @@ QString KindName(FindingKind kind);
 // "error" or "warning".
 QString SeverityName(Severity severity);
 Severity SeverityOf(FindingKind kind);
+// True for the findings that stop an export or a transmission whatever the
+// user answers: the player would run something other than what he sees.
+bool StopsTransfer(FindingKind kind);
+// The findings of `findings` that stop a transfer.
+QList<Finding> TransferStoppers(const QList<Finding> &findings);
 
 // Every finding of `programs`, ordered by program number, then kind, then
 // list position. `now` decides which one-off dates have passed.

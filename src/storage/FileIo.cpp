@@ -74,6 +74,17 @@ FileResult folderFailure(const QString &path)
                                   FileResult::Reason::IsFolder);
 }
 
+[[maybe_unused]] FileResult notAFileFailure(const QString &path)
+{
+    return FileResult::ownFailure(storage_text::kNotAFile, QDir::toNativeSeparators(path), 0,
+                                  FileResult::Reason::NotAFile);
+}
+
+[[maybe_unused]] FileResult systemFailure(int err, const QString &path, QFileDevice::FileError fallback)
+{
+    return FileResult::systemFailure(FileErrorText(err, path, fallback), err);
+}
+
 FileResult takenFailure(const QString &path)
 {
     return FileResult::ownFailure(storage_text::kExists, QDir::toNativeSeparators(path), 0,
@@ -90,6 +101,47 @@ QString followLinks(const QString &path)
     while (--depth > 0 && info.isSymLink())
         info.setFile(info.symLinkTarget());
     return depth > 0 ? info.filePath() : path;
+}
+
+// Every byte or false with errno set.
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    const char *p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, std::size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+// A device or a pipe under the name: it is written into, never replaced. A
+// pipe nobody reads fails at once (ENXIO) rather than waiting for a reader.
+FileResult writeInPlace(const QString &path, const QByteArray &target, const QByteArray &bytes)
+{
+    const int fd = ::open(target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return systemFailure(errno, path, QFileDevice::OpenError);
+    // Blocking from here on: a slow reader is waited for, not an error.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    const bool written = writeAll(fd, bytes);
+    const int writeErr = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written)
+        return systemFailure(writeErr, path, QFileDevice::WriteError);
+    if (!closed)
+        return systemFailure(errno, path, QFileDevice::WriteError);
+    return FileResult::success();
 }
 
 // The temporary file beside the target: closed and removed unless it was put in place.
@@ -124,24 +176,7 @@ public:
         return false;
     }
 
-    bool write(const QByteArray &bytes)
-    {
-        const char *p = bytes.constData();
-        qsizetype left = bytes.size();
-        while (left > 0) {
-            const ssize_t n = ::write(m_fd, p, std::size_t(left));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                if (n == 0)
-                    errno = EIO;
-                return false;
-            }
-            p += n;
-            left -= n;
-        }
-        return true;
-    }
+    bool write(const QByteArray &bytes) { return writeAll(m_fd, bytes); }
 
     // Owner and group first (a change of owner clears the set-user-ID bits),
     // then the mode. Each one only where the process may set it: a user who
@@ -218,16 +253,22 @@ FileResult WriteFileAtomically(const QString &path, const QByteArray &bytes, Wri
         return folderFailure(path);
     if (mode == WriteMode::CreateNew && (exists || ::lstat(targetName.constData(), &old) == 0))
         return takenFailure(path);
+    if (exists && !S_ISREG(old.st_mode)) {
+        // Renaming over a device or a pipe would put a plain file in its place.
+        if (S_ISCHR(old.st_mode) || S_ISFIFO(old.st_mode))
+            return writeInPlace(path, targetName, bytes);
+        return notAFileFailure(path);
+    }
 
     TempFile temp;
     // A file that replaces another is private until it has that one's mode.
     if (!temp.create(target, exists ? 0600 : 0666))
-        return FileResult::failure(FileErrorText(errno, path, QFileDevice::OpenError));
+        return systemFailure(errno, path, QFileDevice::OpenError);
     const bool written = temp.write(bytes);
     if (written && exists)
         temp.takeOwnershipOf(old);
     if (!written || !temp.finish())
-        return FileResult::failure(FileErrorText(errno, path, QFileDevice::WriteError));
+        return systemFailure(errno, path, QFileDevice::WriteError);
 
     int err = 0;
     if (mode == WriteMode::CreateNew)
@@ -244,7 +285,7 @@ FileResult WriteFileAtomically(const QString &path, const QByteArray &bytes, Wri
     case EISDIR:
         return folderFailure(path);
     default:
-        return FileResult::failure(FileErrorText(err, path, QFileDevice::RenameError));
+        return systemFailure(err, path, QFileDevice::RenameError);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "text/OwnTexts.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace horalis {
 
@@ -37,6 +38,8 @@ struct FileResult {
         CutShort,
         // The output path is a folder.
         IsFolder,
+        // The output path is a block device, a socket...: nothing to write into.
+        NotAFile,
         // A file that was to be new found its name taken when it was written.
         Exists,
     };
@@ -50,6 +53,13 @@ struct FileResult {
     // `argument` in place of %1; describe(language) words it in any language.
     const OwnText *text = nullptr;
     QString argument;
+    // The operating system's error code behind a failure of file access (0
+    // when none): the command-line tool words it as the system does.
+    int systemError = 0;
+    // NotADate: when the file's dates read whole in more than one other order
+    // (two-digit years), those orders in English ("day.month.year"): the
+    // file does not say which one it was written in.
+    QStringList dateOrders = {};
 
     static FileResult success() { return {}; }
     static FileResult failure(const QString &message, int line = 0, Reason reason = Reason::Other)
@@ -59,6 +69,12 @@ struct FileResult {
     static FileResult recordFailure(const QString &message, int record, Reason reason = Reason::Other)
     {
         return {false, message, record, reason, true, nullptr, {}};
+    }
+    static FileResult systemFailure(const QString &message, int systemError)
+    {
+        FileResult r = failure(message);
+        r.systemError = systemError;
+        return r;
     }
     static FileResult ownFailure(const OwnText &text, const QString &argument, int line, Reason reason)
     {

@@ -184,7 +184,7 @@ bool DateFormat::parseDate(const QByteArray &text, TDateTime &date) const
     return true;
 }
 
-std::optional<DateFormat> OtherDateOrder(const QList<QByteArray> &dates, const DateFormat &own)
+QList<DateFormat> DateOrdersReadingAll(const QList<QByteArray> &dates, const DateFormat &own)
 {
     const auto readsAll = [&dates](const DateFormat &format) {
         TDateTime value = 0;
@@ -193,9 +193,9 @@ std::optional<DateFormat> OtherDateOrder(const QList<QByteArray> &dates, const D
                 return false;
         return true;
     };
+    QList<DateFormat> found;
     if (dates.isEmpty() || readsAll(own))
-        return std::nullopt;
-    std::optional<DateFormat> found;
+        return found;
     for (const DateFormat::Order order : {DateFormat::Order::DMY, DateFormat::Order::MDY, DateFormat::Order::YMD}) {
         for (const char separator : {'/', '.', '-'}) {
             if (order == own.order && separator == own.separator)
@@ -203,14 +203,20 @@ std::optional<DateFormat> OtherDateOrder(const QList<QByteArray> &dates, const D
             DateFormat candidate = own;
             candidate.order = order;
             candidate.separator = separator;
-            if (!readsAll(candidate))
-                continue;
-            if (found)
-                return std::nullopt; // two orders fit: the file does not say which
-            found = candidate;
+            if (readsAll(candidate))
+                found.append(candidate);
         }
     }
     return found;
+}
+
+std::optional<DateFormat> OtherDateOrder(const QList<QByteArray> &dates, const DateFormat &own)
+{
+    // Two orders that fit: the file does not say which.
+    const QList<DateFormat> found = DateOrdersReadingAll(dates, own);
+    if (found.size() != 1)
+        return std::nullopt;
+    return found.first();
 }
 
 QString DateOrderText(const DateFormat &format, Language language)
@@ -236,6 +242,11 @@ QString DateOrderText(const DateFormat &format, Language language)
 QString DateOrderNote(const DateFormat &used, Language language)
 {
     return Tr(storage_text::kDateOrderNote, language).arg(DateOrderText(used, language));
+}
+
+QString DateOrderReadNote(const DateFormat &used, Language language)
+{
+    return Tr(storage_text::kDateOrderReadNote, language).arg(DateOrderText(used, language));
 }
 
 } // namespace horalis

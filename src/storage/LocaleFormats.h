@@ -48,10 +48,15 @@ struct DateFormat {
 // reads them all, when no other format does, or when more than one does: then
 // the dates do not tell which order they were written in.
 std::optional<DateFormat> OtherDateOrder(const QList<QByteArray> &dates, const DateFormat &own);
+// Every format of those OtherDateOrder tries that reads all of `dates` (none
+// when `own` does).
+QList<DateFormat> DateOrdersReadingAll(const QList<QByteArray> &dates, const DateFormat &own);
 
 // The order of `format` in words, joined by its separator: "month/day/year".
 QString DateOrderText(const DateFormat &format, Language language);
 // What the user is told once after a project file was read in `used`.
 QString DateOrderNote(const DateFormat &used, Language language);
+// The same without the word on saving, for a reader that never saves the file.
+QString DateOrderReadNote(const DateFormat &used, Language language);
 
 } // namespace horalis

@@ -280,7 +280,14 @@ FileResult ReadProjectFile(QIODevice &device, ProjectData &out, const DateFormat
     QList<QByteArray> dates;
     ProjectData scratch = fresh;
     readWith(device, scratch, format, {}, &dates);
-    const std::optional<DateFormat> other = OtherDateOrder(dates, format);
+    const QList<DateFormat> fitting = DateOrdersReadingAll(dates, format);
+    if (fitting.size() > 1) {
+        FileResult ambiguous = first;
+        for (const DateFormat &f : fitting)
+            ambiguous.dateOrders << DateOrderText(f, kEnglish);
+        return ambiguous;
+    }
+    const std::optional<DateFormat> other = fitting.size() == 1 ? std::optional(fitting.first()) : std::nullopt;
     if (!other || !device.seek(start))
         return first;
     ProjectData again = fresh;
@@ -295,8 +302,10 @@ FileResult ReadProjectFile(const QString &path, ProjectData &out, const DateForm
 {
     QFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        return FileResult::failure(FileErrorText(errno, path, file.error()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        const int err = errno;
+        return FileResult::systemFailure(FileErrorText(err, path, file.error()), err);
+    }
     return ReadProjectFile(file, out, format, progress, otherOrder);
 }
 

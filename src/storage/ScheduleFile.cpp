@@ -177,8 +177,10 @@ FileResult ImportSchedule(const QString &path, ProgramList &programs, const Slot
 {
     QFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        return FileResult::failure(FileErrorText(errno, path, file.error()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        const int err = errno;
+        return FileResult::systemFailure(FileErrorText(err, path, file.error()), err);
+    }
     return ImportSchedule(file, programs, progress);
 }
 

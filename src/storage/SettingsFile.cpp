@@ -154,8 +154,10 @@ FileResult ReadSettings(const QString &path, Settings &settings)
     }
     QFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        return FileResult::failure(FileErrorText(errno, path, file.error()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        const int err = errno;
+        return FileResult::systemFailure(FileErrorText(err, path, file.error()), err);
+    }
     return ReadSettings(file, settings);
 }
 

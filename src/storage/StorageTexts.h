@@ -31,6 +31,15 @@ inline constexpr OwnText kIsFolder{
     "'%1' ist ein Ordner, keine Datei",
 };
 
+// An output path that names a block device, a socket or anything else that
+// is neither a file nor a stream one can write into.
+inline constexpr OwnText kNotAFile{
+    "'%1' n'est pas un fichier dans lequel écrire",
+    "'%1' is not a file that can be written",
+    "'%1' no es un archivo en el que se pueda escribir",
+    "'%1' ist keine Datei, in die geschrieben werden kann",
+};
+
 // A new file's name taken by another file at the moment of writing.
 inline constexpr OwnText kExists{
     "'%1' existe déjà",
@@ -52,12 +61,22 @@ inline constexpr OwnText kDateOrderNote{
     "gelesen. Beim Speichern werden sie in der Reihenfolge dieses Computers geschrieben.",
 };
 
+// The same note where the file is only read.
+inline constexpr OwnText kDateOrderReadNote{
+    "Les dates de ce fichier de projet ne suivent pas l'ordre de cet ordinateur\u00a0: elles ont été lues "
+    "dans l'ordre %1.",
+    "The dates in this project file do not follow this computer's order: they were read as %1.",
+    "Las fechas de este archivo de proyecto no siguen el orden de este ordenador: se han leído como %1.",
+    "Die Datumsangaben dieser Projektdatei folgen nicht der Reihenfolge dieses Computers: Sie wurden als %1 "
+    "gelesen.",
+};
+
 // The parts of a date, joined by the file's separator ("month/day/year").
 inline constexpr OwnText kDay{"jour", "day", "día", "Tag"};
 inline constexpr OwnText kMonth{"mois", "month", "mes", "Monat"};
 inline constexpr OwnText kYear{"année", "year", "año", "Jahr"};
 
 // Every entry, for the completeness test.
-inline constexpr OwnText kAll[] = {kNegativeCount, kCutShort, kIsFolder, kExists, kDateOrderNote, kDay, kMonth, kYear};
+inline constexpr OwnText kAll[] = {kNegativeCount, kCutShort, kIsFolder, kNotAFile, kExists, kDateOrderNote, kDateOrderReadNote, kDay, kMonth, kYear};
 
 } // namespace horalis::storage_text

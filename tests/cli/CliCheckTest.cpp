@@ -171,3 +171,49 @@ TEST_F(CliCheck, StrictSendStopsBeforeThePort)
     EXPECT_TRUE(run.err.contains(QLatin1String("nothing done (--strict)"))) << run.err.toStdString();
     EXPECT_FALSE(run.err.contains(QLatin1String("no-such-port"))) << "the port is never opened";
 }
+
+TEST_F(CliCheck, ValuesTheBlockCannotCarryStopExportAndSendEvenWithoutStrict)
+{
+    TOrvikProg count = daily(1, 1);
+    count.ActionCount = 128;
+    TOrvikProg weekday = daily(2, 2);
+    weekday.TimerMode = 2;
+    weekday.WeekDay = 17;
+    TOrvikProg code = daily(3, 3);
+    code.ActionCode[2] = 19;
+    TOrvikProg year = daily(4, 4);
+    year.Date = EncodeDate(1999, 12, 31);
+    const QString project = write("unsendable.prg", {count, weekday, code, year, daily(5, 5)});
+    const QStringList dateOptions = at.mid(2);
+
+    const ToolResult check = horalisTool(QStringList{QStringLiteral("check")} << at << project);
+    EXPECT_EQ(check.code, 1);
+    for (const char *line : {"001  error    field-out-of-range   The action count is 128:",
+                             "002  error    field-out-of-range   The day of the week is 17:",
+                             "003  error    field-out-of-range   The code of action 3 is 19:",
+                             "004  error    year-out-of-range    The year 1999 is not between 2000 and 2099:"})
+        EXPECT_TRUE(check.out.contains(QLatin1String(line))) << line << "\n" << check.out.toStdString();
+
+    const struct {
+        const char *name;
+        QStringList args;
+    } commands[] = {
+        {"export", QStringList{QStringLiteral("export")} << dateOptions << project << dir.path()},
+        {"send", QStringList{QStringLiteral("send"), QStringLiteral("--port"), path("no-such-port")} << dateOptions
+                                                                                                   << project},
+    };
+    for (const auto &c : commands) {
+        SCOPED_TRACE(c.name);
+        const ToolResult run = horalisTool(c.args);
+        EXPECT_EQ(run.code, 1);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.contains(QLatin1String("program 002: field-out-of-range: The day of the week is 17")))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String("program 004: year-out-of-range")));
+        EXPECT_TRUE(run.err.endsWith(QLatin1String("horalis: the player cannot hold 4 value(s) of this project; "
+                                                   "nothing done\n")))
+            << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(QLatin1String("no-such-port"))) << "the port is never opened";
+    }
+    EXPECT_FALSE(QFile::exists(ScheduleFilePath(dir.path())));
+}

@@ -225,6 +225,24 @@ TEST(CliLink, SendToSeveralPortsAtOnceReportsEachPort)
     EXPECT_EQ(players[1].endTransfers(), 0);
 }
 
+TEST(CliLink, AFailureAtTheProjectNameIsTheSameOnStderrAndInTheTable)
+{
+    QTemporaryDir dir;
+    const QString source = projectOf(dir, 4);
+    ASSERT_FALSE(source.isEmpty());
+    PlayerSimulator player;
+    PlayerSimulator::Faults faults;
+    faults.silentFromProgram = 256; // the first byte of the name
+    player.setFaults(faults);
+    ASSERT_TRUE(player.start());
+    const ToolRun run = runTool({QStringLiteral("send"), QStringLiteral("--port"), player.portPath(), source});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, QStringLiteral("horalis: Writing in EEPROM Error\n"));
+    const QStringList rows = run.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 2) << run.out.toStdString();
+    EXPECT_TRUE(rows[1].contains(QLatin1String("Writing in EEPROM Error"))) << rows[1].toStdString();
+}
+
 TEST(CliLink, SendReadsBackUnlessTold)
 {
     QTemporaryDir dir;

@@ -105,7 +105,16 @@ TEST(Cli, ExitCodesAndMessages)
          QStringLiteral("dmy, mdy or ymd")},
         {{QStringLiteral("show"), QStringLiteral("--date-separator=ab"), kDemo}, {}, 2, {},
          QStringLiteral("one punctuation character")},
-        {{QStringLiteral("show"), missing}, {}, 1, {}, missing + QStringLiteral(": Fichier introuvable")},
+        {{QStringLiteral("show"), missing}, {}, 1, {}, missing + QStringLiteral(": does not exist")},
+        {{QStringLiteral("show"), dir.filePath(QStringLiteral("nodir/x.prg"))}, {}, 1, {},
+         QStringLiteral("nodir/x.prg: does not exist")},
+        {{QStringLiteral("agenda"), dir.path()}, {}, 1, {}, dir.path() + QStringLiteral(": is a folder")},
+        {{QStringLiteral("export"), dir.path(), dir.path()}, {}, 1, {}, dir.path() + QStringLiteral(": is a folder")},
+        {{QStringLiteral("print"), missing, dir.filePath(QStringLiteral("out.pdf"))}, {}, 1, {},
+         missing + QStringLiteral(": does not exist")},
+        // A moment past the calendar's last day is a usage error like any other.
+        {{QStringLiteral("check"), QStringLiteral("--now"), QStringLiteral("9999-12-31T24:00"), kDemo}, {}, 2, {},
+         QStringLiteral("--now must be a date and time")},
         {{QStringLiteral("export"), kDemo, dir.filePath(QStringLiteral("nodir"))}, {}, 1, {},
          QStringLiteral("not a directory")},
         // The user's locale decides how dates read; the options override it.
@@ -370,9 +379,12 @@ TEST(Cli, ProjectFromAnotherLocale)
     // Every day up to 12: day-month and month-day both read it.
     const QString ambiguous = dir.filePath(QStringLiteral("ambiguous.prg"));
     ASSERT_TRUE(writeAll(ambiguous, demoWith(21, {"03/05/2026"})));
+    // Two-digit years: 15.03.26 is 15 March 2026 and 26 March 2015.
+    const QString twoDigitYears = dir.filePath(QStringLiteral("two-digit.prg"));
+    ASSERT_TRUE(writeAll(twoDigitYears, demoWith(21, {"15.03.26"})));
     const QString note = QStringLiteral(
         "horalis: %1: The dates in this project file do not follow this computer's order: they were read as "
-        "day/month/year. Saving writes them in this computer's order.\n").arg(kDemo);
+        "day/month/year.\n").arg(kDemo);
     struct Case {
         QStringList args;
         QString locale;
@@ -387,8 +399,13 @@ TEST(Cli, ProjectFromAnotherLocale)
         {{QStringLiteral("agenda"), QStringLiteral("--from"), QStringLiteral("2026-03-15"), kDemo},
          QStringLiteral("en_US"), 0, note},
         {{QStringLiteral("show"), kDemo}, QStringLiteral("fr_FR"), 0, {}},
+        // Two orders read the file: it does not say which, and the user is told how to.
         {{QStringLiteral("show"), ambiguous}, QStringLiteral("de_DE"), 1,
-         QStringLiteral("horalis: %1: '03/05/2026' n'est pas une date et heure correcte (line 21)\n").arg(ambiguous)},
+         QStringLiteral("horalis: %1: its dates read in more than one order (day/month/year, month/day/year): give "
+                        "the one they were written in with --date-order and --date-separator\n").arg(ambiguous)},
+        {{QStringLiteral("show"), twoDigitYears}, QStringLiteral("C"), 1,
+         QStringLiteral("horalis: %1: its dates read in more than one order (day.month.year, year.month.day): give "
+                        "the one they were written in with --date-order and --date-separator\n").arg(twoDigitYears)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString() + " / " + c.locale.toStdString());
@@ -407,4 +424,78 @@ TEST(Cli, ProjectFromAnotherLocale)
     ASSERT_TRUE(ReadProjectFile(kDemo, demo, DateFormat()).ok);
     EXPECT_EQ(readAll(ScheduleFilePath(dir.path())).left(kBlockSize),
               ScheduleBytes(demo.Programs, DateFormat()).left(kBlockSize));
+}
+
+namespace {
+
+// The tool with its standard output redirected by the shell (`redirection`
+// is what follows the command, ">/dev/full" or ">&-").
+ToolRun runRedirected(const QStringList &args, const QString &redirection)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral("/bin/sh"),
+            QStringList{QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" ") + redirection,
+                        QStringLiteral(HORALIS_CLI)}
+                + args);
+    if (!p.waitForFinished(30000))
+        return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+} // namespace
+
+TEST(Cli, OutputThatCannotBeWrittenIsAnError)
+{
+    const QStringList agenda{QStringLiteral("agenda"), QStringLiteral("--from"), QStringLiteral("2026-03-15"), kDemo};
+    const QList<QStringList> commands{
+        {QStringLiteral("show"), kDemo},
+        {QStringLiteral("show"), QStringLiteral("--json"), kDemo},
+        {QStringLiteral("check"), kDemo},
+        agenda,
+        agenda + QStringList{QStringLiteral("--json")},
+        agenda + QStringList{QStringLiteral("--ics")},
+        {QStringLiteral("--help")},
+        {QStringLiteral("show"), QStringLiteral("--help")},
+        {QStringLiteral("--version")},
+    };
+    const struct {
+        const char *redirection;
+        const char *message;
+    } outputs[] = {
+        {">/dev/full", "horalis: standard output: No space left on device\n"},
+        {">&-", "horalis: standard output: Bad file descriptor\n"},
+    };
+    for (const auto &output : outputs) {
+        for (const QStringList &args : commands) {
+            SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString() + " " + output.redirection);
+            const ToolRun r = runRedirected(args, QLatin1String(output.redirection));
+            EXPECT_EQ(r.code, 1);
+            EXPECT_TRUE(r.err.endsWith(QLatin1String(output.message))) << r.err.toStdString();
+        }
+    }
+    // The same commands with somewhere to write succeed.
+    EXPECT_EQ(runRedirected({QStringLiteral("--version")}, QStringLiteral(">/dev/null")).code, 0);
+}
+
+TEST(Cli, OneDeviceNamedTwiceIsRefused)
+{
+    QTemporaryDir dir;
+    const QString port = dir.filePath(QStringLiteral("port"));
+    ASSERT_TRUE(writeAll(port, {}));
+    const QString link = dir.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(port, link));
+    const QString doubled = dir.path() + QStringLiteral("//port");
+    for (const QString &other : {doubled, link, dir.filePath(QStringLiteral("./port"))}) {
+        SCOPED_TRACE(other.toStdString());
+        const ToolRun r = runTool({QStringLiteral("send"), QStringLiteral("--port"), port, QStringLiteral("--port"),
+                                   other, kDemo});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("--port %1 and --port %2 are the same device").arg(port, other)))
+            << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+    }
 }

@@ -173,7 +173,8 @@ TEST_F(PlayerLink, FaultsOfThePlayerGiveTheirCodeAndMessage)
          {notReady}, 17, {}, 0},
         {"silent from program 17, receive", {.silentFromProgram = 17}, Op::Receive, 0, LinkResult::NotReady,
          {notReady}, 17, {3}, 0},
-        {"silent at the project name", {.silentFromProgram = 256}, Op::Transmit, 0, LinkResult::NotReady,
+        // The result names the failure the message shows.
+        {"silent at the project name", {.silentFromProgram = 256}, Op::Transmit, 0, LinkResult::EepromWriteError,
          {QStringLiteral("Writing in EEPROM Error")}, 255, {}, 0},
         {"noise before each acknowledgement, transmit", {.noiseBeforeAck = hex("00 00 FE")}, Op::Transmit, 0,
          LinkResult::Ok, {}, 255, {}, 1},

@@ -89,6 +89,39 @@ TEST_F(Verify, AReadBackThatFailsIsNotAVerification)
               QStringLiteral("The programs could not be read back for verification"));
 }
 
+TEST_F(Verify, AValueItsBlockCannotCarryIsNeverVerified)
+{
+    // The player stores faithfully what it receives; what it receives is not what was meant.
+    ProgramList programs = someProgramsUpTo(16); // 1, 4, 7, 10, 13, 16
+    programs[0].ActionCount = 128;               // packed, it reads as the free-slot mark
+    programs[1].WeekDay = 17;                    // packed, it reads as Monday
+    programs[2].ActionCode[2] = 19;              // packed, it reads as Play
+    programs[3].SetYear(2100);                   // two digits: 2000
+    VerifyReport report;
+    ASSERT_EQ(transmitAndVerify(programs, report), LinkResult::Ok);
+    EXPECT_FALSE(report.verified());
+    using Kind = BlockMismatch::Kind;
+    const struct {
+        int number;
+        Kind kind;
+        std::vector<BlockField> fields;
+    } expected[] = {
+        {1, Kind::Missing, {}},
+        {4, Kind::Differs, {BlockField::Date}},
+        {7, Kind::Differs, {BlockField::ActionCodes}},
+        {10, Kind::Differs, {BlockField::Date}},
+    };
+    ASSERT_EQ(report.mismatches.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].number);
+        EXPECT_EQ(report.mismatches[i].number, expected[i].number);
+        EXPECT_EQ(report.mismatches[i].kind, expected[i].kind);
+        EXPECT_EQ(report.mismatches[i].fields, expected[i].fields);
+        // The bytes themselves came back as they were sent.
+        EXPECT_TRUE(report.mismatches[i].bytes.empty());
+    }
+}
+
 TEST(VerifyCompare, MissingExtraAndDifferingBlocks)
 {
     ScopedClock clock(EncodeDate(2026, 12, 7) + EncodeTime(9, 30, 0, 0));

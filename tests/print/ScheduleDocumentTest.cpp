@@ -183,6 +183,21 @@ TEST(SchedulePdf, PaperAndFirstDayOfWeekComeFromTheLocale)
     EXPECT_FALSE(QString::fromLatin1(a4).contains(mediaBox(612, 792)));
 }
 
+TEST(SchedulePdf, ALongProjectNameIsCutShortBeforeThePageNumber)
+{
+    ProjectData data;
+    data.Project.ProjectName = QByteArray("Hall ").repeated(40).trimmed();
+    for (int n = 1; n <= 60; ++n)
+        data.Programs.append(program(quint8(n), 1, n % 24, n % 60, "Title"));
+    const QByteArray pdf = SchedulePdf(data, options());
+    ASSERT_GE(pageCount(pdf), 3);
+    const QString second = pdfText(pdf, 2, 2);
+    EXPECT_TRUE(second.contains(QStringLiteral("Hall Hall"))) << second.toStdString();
+    EXPECT_TRUE(second.contains(QChar(0x2026))) << "an ellipsis ends the name";
+    EXPECT_FALSE(second.contains(QString::fromLatin1(data.Project.ProjectName)));
+    EXPECT_TRUE(second.contains(QLatin1String("Page 2 of")));
+}
+
 TEST(SchedulePdf, WriteFailureLeavesNoFileAndSaysWhy)
 {
     QTemporaryDir dir;

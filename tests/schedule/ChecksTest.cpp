@@ -161,6 +161,20 @@ std::vector<Case> cases()
          {prog(1, [](auto &p) { actions(p, {{7, 0}, {12, 1}, {13, 0}, {15, 0}}); })},
          {"unknown-action 1", "unknown-action 1", "unknown-action 1"}},
 
+        {"values the block's four-bit fields cannot carry",
+         {prog(1, [](auto &p) { p.ActionCount = 128; }), prog(2, [](auto &p) { at(p, 2, 8, 2); p.WeekDay = 17; }),
+          prog(3, [](auto &p) { actions(p, {play, {19, 0}}); }), prog(4, [](auto &p) { p.TimerMode = 16; }),
+          prog(5, [](auto &p) { p.ActionCode[5] = 16; }),
+          prog(6, [](auto &p) { p.ActionCount = 15; p.WeekDay = 15; p.ActionCode[5] = 15; })},
+         {"field-out-of-range 1", "field-out-of-range 2", "unknown-action 3", "field-out-of-range 3", "unknown-mode 4",
+          "field-out-of-range 4", "field-out-of-range 5", "unknown-action 6"}},
+        {"years beyond the two digits the block keeps, in every mode",
+         {prog(1, [](auto &p) { p.Date = EncodeDate(2100, 1, 1); }),
+          prog(2, [](auto &p) { p.Date = EncodeDate(1999, 12, 31); }),
+          prog(3, [](auto &p) { p.Date = EncodeDate(2000, 1, 1); }),
+          prog(4, [](auto &p) { at(p, 0, 8, 4); p.Date = EncodeDate(2099, 12, 31); })},
+         {"year-out-of-range 1", "year-out-of-range 2"}},
+
         {"ordered by program number, then kind",
          {prog(9, [](auto &p) { p.OnOff = 0; p.ActionCount = 0; p.TimerMode = 4; }),
           prog(2, [](auto &p) { p.Active = 0; actions(p, {goTo(50)}); }), prog(9, [](auto &p) { p.Time = EncodeTime(8, 50, 0, 0); })},
@@ -226,9 +240,38 @@ TEST(ScheduleChecks, KindNamesAreThoseTheToolPrints)
 {
     const char *names[] = {"duplicate-number", "number-out-of-range", "missing-target", "goto-loop",
                            "unknown-mode",     "schedule-off",        "never-fires",    "date-passed",
-                           "same-minute",      "no-actions",          "unknown-action"};
+                           "same-minute",      "no-actions",          "unknown-action", "field-out-of-range",
+                           "year-out-of-range"};
     for (int k = 0; k < int(std::size(names)); ++k)
         EXPECT_EQ(KindName(FindingKind(k)), QLatin1String(names[k]));
+}
+
+TEST(ScheduleChecks, ValuesTheBlockCannotCarryAreErrorsThatStopATransfer)
+{
+    const ProgramList programs{prog(1), prog(7, [](auto &p) {
+                                   p.WeekDay = 17;
+                                   p.ActionCode[2] = 19;
+                                   p.Date = EncodeDate(2100, 3, 1);
+                               })};
+    const QList<Finding> findings = CheckSchedule(programs, kNow, kEnglish);
+    const QList<Finding> stoppers = TransferStoppers(findings);
+    ASSERT_EQ(stoppers.size(), 3);
+    for (const Finding &f : stoppers) {
+        EXPECT_EQ(f.severity, Severity::Error);
+        EXPECT_EQ(f.program, 7);
+        EXPECT_TRUE(StopsTransfer(f.kind));
+    }
+    // The field and its value are named.
+    EXPECT_EQ(stoppers[0].message, QStringLiteral("The day of the week is 17: the player holds only 0 to 15 and would "
+                                                  "run something other than this program."));
+    EXPECT_EQ(stoppers[1].message, QStringLiteral("The code of action 3 is 19: the player holds only 0 to 15 and "
+                                                  "would run something other than this program."));
+    EXPECT_EQ(stoppers[2].message, QStringLiteral("The year 2100 is not between 2000 and 2099: the player keeps only "
+                                                  "two digits and would read another date."));
+    EXPECT_EQ(CheckSchedule(programs, kNow, kSpanish)[0].message.left(27), QStringLiteral("El día de la semana vale 17"));
+    EXPECT_EQ(RowsWithErrors(programs, findings), (QList<bool>{false, true}));
+    EXPECT_FALSE(StopsTransfer(FindingKind::DuplicateNumber));
+    EXPECT_FALSE(StopsTransfer(FindingKind::UnknownMode));
 }
 
 TEST(ScheduleChecks, TextTableIsComplete) { EXPECT_TRUE(IsComplete(kCheckTexts)); }

@@ -5,15 +5,24 @@
 #include "storage/FileIo.h"
 #include "storage/ProjectFile.h"
 #include "storage/ScheduleFile.h"
+#include "storage/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace horalis;
 
@@ -150,4 +159,115 @@ TEST(FileWrite, AReplacementKeepsOwnerGroupAndMode)
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(test::readAll(project), "through the link");
     EXPECT_EQ(statOf(project).st_uid, kNobody);
+}
+
+namespace {
+
+// Each writer, aimed at `path` (the schedule goes to horal.hls of its folder).
+struct Writer {
+    const char *name;
+    std::function<FileResult(const QString &path)> write;
+};
+
+std::vector<Writer> writers()
+{
+    return {
+        {"bytes", [](const QString &path) { return WriteFileAtomically(path, "bytes"); }},
+        {"project", [](const QString &path) { return WriteProjectFile(path, ProjectData{}, DateFormat{}); }},
+        {"schedule",
+         [](const QString &path) { return ExportSchedule(ProgramList{}, QFileInfo(path).path(), DateFormat{}); }},
+        {"settings", [](const QString &path) { return WriteSettings(path, Settings{}); }},
+    };
+}
+
+// A character device made in `dir`; empty when the process may not make one.
+QString makeDevice(const QString &dir, const char *name, int minor)
+{
+    const QString path = QDir(dir).filePath(QString::fromLatin1(name));
+    if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, minor)) != 0)
+        return {};
+    return path;
+}
+
+} // namespace
+
+TEST(FileWrite, APipeIsWrittenIntoNeverReplaced)
+{
+    for (const Writer &w : writers()) {
+        SCOPED_TRACE(w.name);
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath(QStringLiteral("horal.hls"));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+        // Nobody reading: the write fails at once rather than waiting.
+        const FileResult unread = w.write(pipe);
+        EXPECT_FALSE(unread.ok);
+        EXPECT_EQ(unread.systemError, ENXIO);
+        EXPECT_TRUE(S_ISFIFO(statOf(pipe).st_mode));
+
+        // A reader receives every byte; the pipe stays a pipe, nothing is left beside it.
+        QByteArray received;
+        std::thread reader([&] {
+            QFile f(pipe);
+            if (f.open(QIODevice::ReadOnly))
+                received = f.readAll();
+        });
+        FileResult read;
+        for (int attempt = 0; attempt < 500; ++attempt) {
+            read = w.write(pipe);
+            if (read.ok || read.systemError != ENXIO)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        reader.join();
+        EXPECT_TRUE(read.ok) << read.describe().toStdString();
+        EXPECT_FALSE(received.isEmpty());
+        EXPECT_TRUE(S_ISFIFO(statOf(pipe).st_mode));
+        EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("horal.hls")});
+    }
+}
+
+TEST(FileWrite, ADeviceIsWrittenIntoAndItsErrorReported)
+{
+    QTemporaryDir probe;
+    if (makeDevice(probe.path(), "probe", 3).isEmpty())
+        GTEST_SKIP() << "making a device file needs privileges this process lacks";
+    for (const Writer &w : writers()) {
+        SCOPED_TRACE(w.name);
+        QTemporaryDir dir;
+        // The same devices as /dev/full and /dev/null, made in the temporary folder.
+        const QString full = makeDevice(dir.path(), "horal.hls", 7);
+        ASSERT_FALSE(full.isEmpty());
+        const FileResult r = w.write(full);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.systemError, ENOSPC);
+        EXPECT_EQ(r.message, QString::fromUtf8(kDiskFull));
+        EXPECT_TRUE(S_ISCHR(statOf(full).st_mode));
+        EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("horal.hls")});
+
+        ASSERT_TRUE(QFile::remove(full));
+        const QString null = makeDevice(dir.path(), "horal.hls", 3);
+        EXPECT_TRUE(w.write(null).ok);
+        EXPECT_TRUE(S_ISCHR(statOf(null).st_mode));
+    }
+}
+
+TEST(FileWrite, ASocketIsRefusedByName)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("s.prg"));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_LT(std::size_t(name.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+    const FileResult r = WriteFileAtomically(path, "x");
+    ::close(fd);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.reason, FileResult::Reason::NotAFile);
+    EXPECT_EQ(r.describe(), QStringLiteral("'%1' is not a file that can be written").arg(path));
+    EXPECT_TRUE(S_ISSOCK(statOf(path).st_mode));
 }

@@ -184,6 +184,29 @@ TEST_F(ScheduleChecksWindowTest, TransmitWithAnErrorAsksAndNoSendsNothing)
     EXPECT_EQ(prompts.log, QStringList{QStringLiteral("ask: ") + Tr(14, 1)});
 }
 
+TEST_F(ScheduleChecksWindowTest, ValuesTheBlockCannotCarryAreRefusedWithoutAQuestion)
+{
+    start();
+    addQuietPrograms(3);
+    doc().modifyProgram(0, [](TOrvikProg &p) { p.WeekDay = 17; });
+    doc().modifyProgram(2, [](TOrvikProg &p) { p.SetYear(2100); });
+    // An ordinary error as well: it is not asked about, the refusal comes first.
+    doc().modifyProgram(1, [](TOrvikProg &p) { p.TimerMode = 9; });
+    const QString refusal = QStringLiteral(
+        "error: The player cannot take these programs as they are; nothing was sent or written:\n\n"
+        "001 : The day of the week is 17: the player holds only 0 to 15 and would run something other than this "
+        "program.\n"
+        "003 : The year 2100 is not between 2000 and 2099: the player keeps only two digits and would read another "
+        "date.\n");
+    for (const char *command : {"Transmit1", "Export1"}) {
+        SCOPED_TRACE(command);
+        prompts.log.clear();
+        trigger(command);
+        EXPECT_EQ(prompts.log, QStringList{refusal}) << "no question, no directory, no port";
+    }
+    EXPECT_FALSE(QFile::exists(ScheduleFilePath(dir.path())));
+}
+
 TEST_F(ScheduleChecksWindowTest, TheQuestionListsTheFirstFiveErrors)
 {
     start();

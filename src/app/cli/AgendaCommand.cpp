@@ -65,11 +65,7 @@ QByteArray json(const Agenda &agenda, const ProgramList &programs)
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-void writeBytes(const QByteArray &bytes)
-{
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
-    std::fflush(stdout);
-}
+void writeBytes(const QByteArray &bytes) { printBytes(bytes); }
 
 } // namespace
 

@@ -39,8 +39,11 @@ std::optional<TDateTime> parseMoment(const QString &text)
     QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
     if (!moment.isValid())
         return std::nullopt;
+    // 24:00 is the next day's midnight, which can be past the calendar's last day.
     const QDate d = moment.date();
     const QTime t = moment.time();
+    if (!IsValidDate(d.year(), d.month(), d.day()))
+        return std::nullopt;
     return EncodeDate(d.year(), d.month(), d.day()) + EncodeTime(t.hour(), t.minute(), t.second(), 0);
 }
 
@@ -49,6 +52,14 @@ std::optional<TDateTime> parseMoment(const QString &text)
 bool checkBeforeWriting(const ProgramList &programs, bool strict)
 {
     const QList<Finding> findings = CheckSchedule(programs, Now(), kToolLanguage);
+    // Values the block cannot carry stop the command with or without --strict.
+    if (const QList<Finding> stoppers = TransferStoppers(findings); !stoppers.isEmpty()) {
+        for (const Finding &f : stoppers)
+            printError(QStringLiteral("horalis: program %1: %2: %3")
+                           .arg(ZeroPadded(f.program, 3), KindName(f.kind), f.message));
+        fail(QStringLiteral("the player cannot hold %1 value(s) of this project; nothing done").arg(stoppers.size()));
+        return false;
+    }
     const int errors = ErrorCount(findings);
     if (errors == 0)
         return true;

@@ -17,6 +17,8 @@ namespace horalis::cli {
 inline constexpr int kSuccess = 0;
 inline constexpr int kError = 1;
 inline constexpr int kUsageError = 2;
+// An exception nothing else caught.
+inline constexpr int kInternalError = 70;
 
 using CommandFunction = int (*)(const QStringList &args);
 
@@ -63,6 +65,14 @@ bool anyDateOrder(const QCommandLineParser &parser);
 // "horalis: path: message (line N)" on stderr; returns kError. A message that
 // names the path itself is printed without it in front.
 int fileError(const QString &path, const FileResult &result);
+// The same for a file to read: a folder, a missing file or dates that read
+// in more than one order are said in the tool's words.
+int inputError(const QString &path, const FileResult &result);
+// "path: is a folder" or "path: does not exist" for a file to read; nullopt
+// when it is neither.
+std::optional<QString> InputProblem(const QString &path);
+// The system's text for an errno value, in English.
+QString SystemMessage(int err);
 
 // Parses `args` with --help added. Returns an exit code when the command is
 // done already (help printed: 0; usage error printed: 2), nullopt to go on.
@@ -78,6 +88,12 @@ void note(const QString &message);
 int usageError(const QString &command, const QString &message);
 // UTF-8 on stdout.
 void print(const QString &text);
+// Bytes as they are on stdout. Everything a command prints goes through
+// print or printBytes, so that FinishOutput can name what failed.
+void printBytes(const QByteArray &bytes);
+// Flushes stdout and returns `code`, or kError (after saying why on stderr)
+// when anything printed did not reach it: a full disk, a closed pipe.
+int FinishOutput(int code);
 
 // --strict, for the commands that write or transmit a schedule.
 void addStrictOption(QCommandLineParser &parser);

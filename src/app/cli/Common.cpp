@@ -3,7 +3,13 @@
 #include "storage/ProjectFile.h"
 #include "storage/ScheduleFile.h"
 
+#include <QFileInfo>
+
+#include <cerrno>
+#include <clocale>
+#include <locale.h>
 #include <cstdio>
+#include <cstring>
 
 namespace horalis::cli {
 namespace {
@@ -11,15 +17,37 @@ namespace {
 const QString kOrderOption = QStringLiteral("date-order");
 const QString kSeparatorOption = QStringLiteral("date-separator");
 
-void write(std::FILE *stream, const QString &text)
+// errno of the first write to stdout that failed; 0 while none has.
+int g_outputError = 0;
+
+void write(std::FILE *stream, const QByteArray &bytes)
 {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    errno = 0;
+    if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream) != std::size_t(bytes.size())
+        && stream == stdout && g_outputError == 0)
+        g_outputError = errno != 0 ? errno : EIO;
 }
+
+void write(std::FILE *stream, const QString &text) { write(stream, text.toUtf8()); }
 
 } // namespace
 
 void print(const QString &text) { write(stdout, text); }
+
+void printBytes(const QByteArray &bytes) { write(stdout, bytes); }
+
+int FinishOutput(int code)
+{
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    int err = flushed ? 0 : errno;
+    if (err == 0 && (std::ferror(stdout) || g_outputError != 0))
+        err = g_outputError != 0 ? g_outputError : EIO;
+    if (err == 0)
+        return code;
+    std::fprintf(stderr, "horalis: standard output: %s\n", std::strerror(err));
+    return code == kSuccess ? kError : code;
+}
 
 void note(const QString &message)
 {
@@ -35,11 +63,41 @@ int fail(const QString &message)
     return kError;
 }
 
+QString SystemMessage(int err)
+{
+    // The C locale's wording: the tool speaks English whatever the user's locale.
+    static const locale_t english = ::newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return QString::fromLocal8Bit(english ? ::strerror_l(err, english) : std::strerror(err));
+}
+
+std::optional<QString> InputProblem(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QStringLiteral("%1: is a folder").arg(path);
+    if (!info.exists())
+        return QStringLiteral("%1: does not exist").arg(path);
+    return std::nullopt;
+}
+
 int fileError(const QString &path, const FileResult &result)
 {
     if (result.reason == FileResult::Reason::IsFolder)
         return fail(result.describe());
+    if (result.systemError != 0)
+        return fail(QStringLiteral("%1: %2").arg(path, SystemMessage(result.systemError)));
     return fail(QStringLiteral("%1: %2").arg(path, result.describe()));
+}
+
+int inputError(const QString &path, const FileResult &result)
+{
+    if (const auto problem = InputProblem(path))
+        return fail(*problem);
+    if (!result.dateOrders.isEmpty())
+        return fail(QStringLiteral("%1: its dates read in more than one order (%2): give the one they were written "
+                                   "in with --date-order and --date-separator")
+                        .arg(path, result.dateOrders.join(QStringLiteral(", "))));
+    return fileError(path, result);
 }
 
 bool anyDateOrder(const QCommandLineParser &parser) { return !parser.isSet(kOrderOption); }
@@ -49,11 +107,11 @@ bool readProject(const QCommandLineParser &parser, const DateFormat &format, con
     std::optional<DateFormat> other;
     const FileResult r = ReadProjectFile(path, data, format, {}, anyDateOrder(parser) ? &other : nullptr);
     if (!r.ok) {
-        fileError(path, r);
+        inputError(path, r);
         return false;
     }
     if (other)
-        note(QStringLiteral("%1: %2").arg(path, DateOrderNote(*other, kEnglish)));
+        note(QStringLiteral("%1: %2").arg(path, DateOrderReadNote(*other, kEnglish)));
     return true;
 }
 
@@ -65,7 +123,7 @@ bool readProjectOrSchedule(const QCommandLineParser &parser, const DateFormat &f
     if (!isSchedule(path))
         return readProject(parser, format, path, data);
     if (const FileResult r = ImportSchedule(path, data.Programs); !r.ok) {
-        fileError(path, r);
+        inputError(path, r);
         return false;
     }
     return true;

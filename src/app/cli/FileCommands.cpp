@@ -169,10 +169,13 @@ int runExport(const QStringList &args)
     ProjectSession session;
     session.setDateFormat(*format);
     std::optional<DateFormat> otherOrder;
-    if (const SessionResult r = session.open(project, {}, anyDateOrder(parser) ? &otherOrder : nullptr); !r.ok())
+    if (const SessionResult r = session.open(project, {}, anyDateOrder(parser) ? &otherOrder : nullptr); !r.ok()) {
+        if (const auto problem = InputProblem(project))
+            return fail(*problem);
         return sessionError(project, r);
+    }
     if (otherOrder)
-        note(QStringLiteral("%1: %2").arg(project, DateOrderNote(*otherOrder, kEnglish)));
+        note(QStringLiteral("%1: %2").arg(project, DateOrderReadNote(*otherOrder, kEnglish)));
     if (!QFileInfo(dir).isDir())
         return fail(QStringLiteral("%1: not a directory").arg(dir));
     if (!checkBeforeWriting(session.document()->programs(), isStrict(parser)))
@@ -219,8 +222,11 @@ int runImport(const QStringList &args)
 
     ProjectSession session;
     session.setDateFormat(*format);
-    if (const SessionResult r = session.importSchedule(schedule); !r.ok())
+    if (const SessionResult r = session.importSchedule(schedule); !r.ok()) {
+        if (const auto problem = InputProblem(schedule))
+            return fail(*problem);
         return sessionError(schedule, r);
+    }
     // Written here rather than by the session's Save As, which always replaces.
     const ProjectData data{session.document()->project(), session.document()->programs()};
     if (const FileResult r = WriteProjectFile(project, data, *format, mode); !r.ok)

@@ -7,8 +7,11 @@
 #include "link/Transfers.h"
 #include "storage/ProjectFile.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace horalis::cli {
@@ -87,6 +90,21 @@ std::optional<QString> portOf(const QCommandLineParser &parser, const QString &c
     return parser.value(kPortOption);
 }
 
+// What tells one device from another: the device number of a device file,
+// else the file itself, else the cleaned path. A bare name (ttyUSB0) is
+// looked for under /dev.
+QString deviceOf(const QString &port)
+{
+    const QString path = port.contains(QLatin1Char('/')) ? port : QStringLiteral("/dev/") + port;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+            return QStringLiteral("device %1").arg(quint64(st.st_rdev));
+        return QStringLiteral("file %1:%2").arg(quint64(st.st_dev)).arg(quint64(st.st_ino));
+    }
+    return QStringLiteral("path ") + QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
 // Every --port given, each once.
 std::optional<QStringList> portsOf(const QCommandLineParser &parser, const QString &command)
 {
@@ -98,6 +116,17 @@ std::optional<QStringList> portsOf(const QCommandLineParser &parser, const QStri
     if (ports.removeDuplicates() != 0) {
         usageError(command, QStringLiteral("each --port once"));
         return std::nullopt;
+    }
+    // Two names of one device (a symbolic link, "//" in a path) would run two
+    // transfers on one line.
+    QList<QString> devices;
+    for (const QString &port : ports) {
+        const QString device = deviceOf(port);
+        if (const qsizetype first = devices.indexOf(device); first >= 0) {
+            usageError(command, QStringLiteral("--port %1 and --port %2 are the same device").arg(ports[first], port));
+            return std::nullopt;
+        }
+        devices << device;
     }
     return ports;
 }

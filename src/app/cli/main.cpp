@@ -6,8 +6,15 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <exception>
 #include <iterator>
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -45,13 +52,63 @@ QString overview()
     text += QStringLiteral(
         "\nDates in .prg files follow the user's locale, as in the editor; --date-order and\n"
         "--date-separator override it. 'horalis <command> --help' describes a command.\n"
-        "Exit codes: 0 success, 1 error, 2 usage error.\n");
+        "Exit codes: 0 success, 1 error, 2 usage error, 70 internal error.\n");
     return text;
 }
+
+// A standard stream the tool was started without: the next file opened would
+// take its number and receive what is printed. A descriptor that refuses
+// writes holds the place, so that printing fails as on a closed stream.
+void holdClosedStreams()
+{
+    for (int fd = 0; fd <= 2; ++fd)
+        if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF) {
+            const int held = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            if (held >= 0 && held != fd) {
+                ::dup2(held, fd);
+                ::close(held);
+            }
+        }
+}
+
+// Drawing offscreen needs no runtime folder; Qt's note that there is none
+// would only puzzle a script that reads stderr.
+QtMessageHandler g_qtHandler = nullptr;
+
+void withoutRuntimeDirNote(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (g_qtHandler)
+        g_qtHandler(type, context, message);
+}
+
+int runTool(int argc, char *argv[]);
 
 } // namespace
 
 int main(int argc, char *argv[])
+{
+    holdClosedStreams();
+    // A write to a closed pipe is reported by its error, not by a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    int code = kInternalError;
+    try {
+        code = runTool(argc, argv);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "horalis: internal error: %s\n", e.what());
+        return kInternalError;
+    } catch (...) {
+        std::fprintf(stderr, "horalis: internal error\n");
+        return kInternalError;
+    }
+    // What a command printed must have reached its reader.
+    return FinishOutput(code);
+}
+
+namespace {
+
+int runTool(int argc, char *argv[])
 {
     auto app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("horalis"));
@@ -91,6 +148,7 @@ int main(int argc, char *argv[])
         // Fonts need a GUI application; the offscreen platform needs no display.
         app.reset();
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        g_qtHandler = qInstallMessageHandler(withoutRuntimeDirNote);
         app = std::make_unique<QGuiApplication>(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("horalis"));
     }
@@ -98,3 +156,5 @@ int main(int argc, char *argv[])
     commandArgs << global << args.mid(i + 1);
     return command->run(commandArgs);
 }
+
+} // namespace

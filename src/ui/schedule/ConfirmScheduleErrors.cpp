@@ -17,21 +17,31 @@ bool ConfirmDespiteScheduleErrors(Prompts &prompts, QWidget *parent, const Progr
 {
     const Language language = uiLanguage();
     const QList<Finding> findings = CheckSchedule(programs, Now(), language);
+    // The first few errors, one per line, and how many more.
+    const auto listed = [language](const QList<Finding> &errors) {
+        QString lines;
+        int shown = 0;
+        for (const Finding &f : errors) {
+            if (f.severity != Severity::Error)
+                continue;
+            if (shown++ == kShownErrors)
+                break;
+            lines += QStringLiteral("%1 : %2\n").arg(ZeroPadded(f.program, 3), f.message);
+        }
+        if (const int count = ErrorCount(errors); count > kShownErrors)
+            lines += Tr(CheckText::MoreErrors, language).arg(count - kShownErrors) + QLatin1Char('\n');
+        return lines;
+    };
+    // No answer sends what the player cannot hold.
+    if (const QList<Finding> stoppers = TransferStoppers(findings); !stoppers.isEmpty()) {
+        prompts.error(parent, Tr(CheckText::TransferRefused, language).arg(listed(stoppers)));
+        return false;
+    }
     const int errors = ErrorCount(findings);
     if (errors == 0)
         return true;
-    QString lines;
-    int shown = 0;
-    for (const Finding &f : findings) {
-        if (f.severity != Severity::Error)
-            continue;
-        if (shown++ == kShownErrors)
-            break;
-        lines += QStringLiteral("%1 : %2\n").arg(ZeroPadded(f.program, 3), f.message);
-    }
-    if (errors > kShownErrors)
-        lines += Tr(CheckText::MoreErrors, language).arg(errors - kShownErrors) + QLatin1Char('\n');
-    return prompts.askYesNoDefaultNo(parent, Tr(CheckText::ConfirmErrors, language).arg(QString::number(errors), lines));
+    return prompts.askYesNoDefaultNo(parent,
+                                     Tr(CheckText::ConfirmErrors, language).arg(QString::number(errors), listed(findings)));
 }
 
 } // namespace horalis
