@@ -1,6 +1,7 @@
 #pragma once
 // The agenda as an iCalendar file, built and written with libical. Only the
-// command-line tool and its tests link this part; the editor does not need it.
+// command-line tool and its tests use the export; the editor links the same
+// library only to read holiday calendars.
 
 #include "schedule/Agenda.h"
 
