@@ -85,7 +85,7 @@ CalendarProblem readEvent(icalcomponent *event, QDate horizon, QList<CalendarPer
     if (!icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY))
         return CalendarProblem::EventWithoutStart;
     const icaltimetype dtstart = icalcomponent_get_dtstart(event);
-    if (icaltime_is_null_time(dtstart) || !icaltime_is_valid_time(dtstart))
+    if (icaltime_is_null_time(dtstart) || !QDate(dtstart.year, dtstart.month, dtstart.day).isValid())
         return CalendarProblem::EventWithoutStart;
     const bool allDay = dtstart.is_date != 0;
 
@@ -94,6 +94,8 @@ CalendarProblem readEvent(icalcomponent *event, QDate horizon, QList<CalendarPer
         dtend = icalcomponent_get_dtend(event);
     else if (icalproperty *duration = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY))
         dtend = icaltime_add(dtstart, icalproperty_get_duration(duration));
+    if (!icaltime_is_null_time(dtend) && !QDate(dtend.year, dtend.month, dtend.day).isValid())
+        return CalendarProblem::Malformed;
     const QDateTime start = localTime(dtstart);
     // Without an end, an all-day event lasts its day and a timed one is a moment.
     QDateTime end = icaltime_is_null_time(dtend) ? (allDay ? start.addDays(1) : start) : localTime(dtend);
@@ -180,6 +182,9 @@ QList<CalendarPeriod> merged(QList<CalendarPeriod> periods)
 CalendarReading ReadCalendarPeriods(const QByteArray &ics, QDate today)
 {
     const Component root(icalparser_parse_string(ics.constData()));
+    // A calendar that begins but never ends was cut short.
+    if (!root && ics.contains("BEGIN:VCALENDAR"))
+        return problem(CalendarProblem::Malformed, QStringLiteral("END:VCALENDAR"));
     if (!root || icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT)
         return problem(CalendarProblem::NotACalendar, {});
     if (icalcomponent_count_errors(root.get()) > 0)

@@ -114,7 +114,13 @@ TEST(HolidayCalendar, WhatIsNoCalendarIsRefusedWithoutPeriods)
     const Case cases[] = {
         {"plain text", "Christmas from 20/12 to 04/01\n", CalendarProblem::NotACalendar},
         {"empty file", "", CalendarProblem::NotACalendar},
-        {"bad date", calendar(event("1", "Bad", "DTSTART;VALUE=DATE:20261345\n")), CalendarProblem::Malformed},
+        {"no such day", calendar(event("1", "Bad", "DTSTART;VALUE=DATE:20261345\n")),
+         CalendarProblem::EventWithoutStart},
+        {"garbled date", calendar(event("1", "Bad", "DTSTART;VALUE=DATE:2026-1x\n")), CalendarProblem::Malformed},
+        {"unknown rule", calendar(event("1", "Bad", "DTSTART;VALUE=DATE:20261012\nRRULE:FREQ=SOMETIMES\n")),
+         CalendarProblem::Malformed},
+        {"cut short", calendar(event("1", "Cut", "DTSTART;VALUE=DATE:20261012\n")).chopped(15),
+         CalendarProblem::Malformed},
         {"no start", calendar(event("1", "Nowhere", "DTEND;VALUE=DATE:20261102\n")),
          CalendarProblem::EventWithoutStart},
         {"end before start",
@@ -139,7 +145,8 @@ TEST(HolidayCalendar, WhatIsNoCalendarIsRefusedWithoutPeriods)
     EXPECT_EQ(folder.problem, CalendarProblem::Unreadable);
     EXPECT_EQ(CalendarProblemText(folder, dir.path(), kEnglish),
               QStringLiteral("The calendar file '%1' cannot be read: is a folder.").arg(dir.path()));
-    const CalendarReading backwards = ReadCalendarPeriods(cases[4].text, kToday);
+    const CalendarReading backwards = ReadCalendarPeriods(
+        calendar(event("1", "Backwards", "DTSTART;VALUE=DATE:20261102\nDTEND;VALUE=DATE:20261017\n")), kToday);
     EXPECT_EQ(CalendarProblemText(backwards, QStringLiteral("school.ics"), kGerman),
               QStringLiteral("„school.ics“: Der Termin „Backwards“ endet vor seinem Beginn: nichts wurde erzeugt."));
 }
