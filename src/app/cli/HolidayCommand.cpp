@@ -11,6 +11,7 @@
 #include "text/Cp1252.h"
 #include "text/ProgramText.h"
 
+#include <algorithm>
 #include <bitset>
 
 namespace horalis::cli {
@@ -34,6 +35,13 @@ QString named(const ProgramList &programs, const QList<quint8> &numbers)
         names << name;
     }
     return names.join(QStringLiteral(", "));
+}
+
+QList<quint8> sortedUnique(QList<quint8> list)
+{
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+    return list;
 }
 
 QString numbers(const QList<quint8> &list)
@@ -121,6 +129,8 @@ int runHoliday(const QStringList &args)
                 return usageError(args[0], QStringLiteral("--%1 needs a date YYYY-MM-DD, not '%2'")
                                                .arg(option->names().constFirst(), parser.value(*option)));
         }
+        if (period.last < period.first)
+            return usageError(args[0], QStringLiteral("--to comes before --from"));
         periods.append(period);
     } else {
         const QString path = parser.value(ics);
@@ -130,7 +140,7 @@ int runHoliday(const QStringList &args)
         if (reading.periods.isEmpty())
             return fail(QStringLiteral("%1: the calendar holds no period to come").arg(path));
         for (const CalendarPeriod &c : reading.periods)
-            periods.append({c.first, c.last});
+            periods.append({c.first, c.last, QTime(0, 0), {}});
     }
 
     const QString project = parser.positionalArguments()[0];
@@ -186,7 +196,7 @@ int runHoliday(const QStringList &args)
         if (!reactivating.isEmpty())
             return fail(QStringLiteral("left on, these programs would activate silenced ones during the holidays: "
                                        "%1 (silence them too with --silence %2, or give --allow-reactivation)")
-                            .arg(named(programs, reactivating), numbers(chosen + reactivating)));
+                            .arg(named(programs, reactivating), numbers(sortedUnique(chosen + reactivating))));
     }
 
     const HolidayPlan plan = PlanHolidayPeriods(programs, periods, day, kEnglish);
