@@ -1,6 +1,8 @@
 #include "schedule/HolidayCalendar.h"
 
 #include "schedule/HolidayTexts.h"
+#include "storage/FileIo.h"
+#include "storage/StorageTexts.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <libical/ical.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 namespace horalis {
@@ -207,13 +210,15 @@ CalendarReading ReadCalendarFile(const QString &path, QDate today)
 {
     const QFileInfo info(path);
     if (info.isDir())
-        return problem(CalendarProblem::Unreadable, QStringLiteral("is a folder"));
+        return problem(CalendarProblem::IsFolder, {});
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly))
-        return problem(CalendarProblem::Unreadable, file.errorString());
+        return problem(CalendarProblem::Unreadable, FileErrorText(errno, path, file.error()));
+    errno = 0;
     const QByteArray bytes = file.read(kMaxCalendarBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return problem(CalendarProblem::Unreadable, file.errorString());
+        return problem(CalendarProblem::Unreadable, FileErrorText(errno, path, file.error()));
     if (bytes.size() > kMaxCalendarBytes)
         return problem(CalendarProblem::NotACalendar, {});
     return ReadCalendarPeriods(bytes, today);
@@ -225,6 +230,8 @@ QString CalendarProblemText(const CalendarReading &reading, const QString &path,
     switch (reading.problem) {
     case CalendarProblem::None:
         return {};
+    case CalendarProblem::IsFolder:
+        return Tr(storage_text::kIsFolder, language).arg(path);
     case CalendarProblem::Unreadable:
         return Tr(kCalendarUnreadable, language).arg(path, reading.detail);
     case CalendarProblem::NotACalendar:

@@ -20,7 +20,7 @@ struct CalendarPeriod {
     friend bool operator==(const CalendarPeriod &, const CalendarPeriod &) = default;
 };
 
-enum class CalendarProblem { None, Unreadable, NotACalendar, Malformed, EventWithoutStart, EndBeforeStart };
+enum class CalendarProblem { None, IsFolder, Unreadable, NotACalendar, Malformed, EventWithoutStart, EndBeforeStart };
 
 struct CalendarReading {
     CalendarProblem problem = CalendarProblem::None;

@@ -140,11 +140,14 @@ TEST(HolidayCalendar, WhatIsNoCalendarIsRefusedWithoutPeriods)
     }
 
     const QString missing = dir.filePath(QStringLiteral("missing.ics"));
-    EXPECT_EQ(ReadCalendarFile(missing, kToday).problem, CalendarProblem::Unreadable);
+    const CalendarReading absent = ReadCalendarFile(missing, kToday);
+    EXPECT_EQ(absent.problem, CalendarProblem::Unreadable);
+    EXPECT_EQ(CalendarProblemText(absent, missing, kEnglish),
+              QStringLiteral("The calendar file '%1' cannot be read: Fichier introuvable.").arg(missing));
     const CalendarReading folder = ReadCalendarFile(dir.path(), kToday);
-    EXPECT_EQ(folder.problem, CalendarProblem::Unreadable);
+    EXPECT_EQ(folder.problem, CalendarProblem::IsFolder);
     EXPECT_EQ(CalendarProblemText(folder, dir.path(), kEnglish),
-              QStringLiteral("The calendar file '%1' cannot be read: is a folder.").arg(dir.path()));
+              QStringLiteral("'%1' is a folder, not a file").arg(dir.path()));
     const CalendarReading backwards = ReadCalendarPeriods(
         calendar(event("1", "Backwards", "DTSTART;VALUE=DATE:20261102\nDTEND;VALUE=DATE:20261017\n")), kToday);
     EXPECT_EQ(CalendarProblemText(backwards, QStringLiteral("school.ics"), kGerman),

@@ -100,6 +100,7 @@ TEST_F(ScheduleCommandsTest, MenuItemsSitInFileAndEditAndSpeakTheLanguage)
     EXPECT_EQ(action("PrintSchedule1")->text(), QStringLiteral("Imprimer l'horaire..."));
     EXPECT_EQ(action("ExportSchedulePdf1")->text(), QStringLiteral("Exporter l'horaire en PDF..."));
     EXPECT_EQ(action("HolidayPeriod1")->text(), QString::fromUtf8("Période de vacances..."));
+    EXPECT_EQ(action("HolidayCalendar1")->text(), QString::fromUtf8("Périodes de vacances d'après un calendrier..."));
 }
 
 TEST_F(ScheduleCommandsTest, ExportPdfWritesTheChosenWeekOrReportsWhyNot)
