@@ -99,6 +99,10 @@ std::array<bool, 256> ActiveFlagsAt(const ProgramList &programs, QDate since, QD
 // wins, as on the player); -1 when no program carries it. Index 0 is unused.
 std::array<int, 256> CountingRows(const ProgramList &programs);
 
+// A title in words, its control characters replaced: they would upset a
+// terminal or a calendar.
+QString PrintableTitle(const QByteArray &title);
+
 // The used action slots (1..ActionCount, at most six).
 int UsedActionCount(const TOrvikProg &program);
 

@@ -143,6 +143,12 @@ TEST(Agenda, ActionsInWordsListTheUsedSlots)
     EXPECT_EQ(ActionsInWords(p, kEnglish), (QStringList{QStringLiteral("Command : Play"), QStringLiteral("Activate Prog 012")}));
 }
 
+TEST(Agenda, PrintableTitlesHoldNoControlCharacter)
+{
+    EXPECT_EQ(PrintableTitle(QByteArray("a\x01\x1B[\x7F\x81\xE9\x80\0z", 10)),
+              QString::fromUtf8("a\uFFFD\uFFFD[\uFFFD\uFFFD\u00E9\u20AC\uFFFDz"));
+}
+
 TEST(AgendaTexts, IsComplete) { EXPECT_TRUE(IsComplete(agenda_text::kAll)); }
 
 
