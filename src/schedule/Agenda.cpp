@@ -292,11 +292,12 @@ bool AgendaStartAllowed(QDate since, QDate from, int days)
            from.addDays(std::clamp(days, 1, kMaxAgendaDays)) <= since.addYears(kMaxAgendaYearsAfterStart);
 }
 
+QDate DefaultAgendaStart(QDate from, QDate today) { return from.isValid() && from < today ? from : today; }
+
 QDate DefaultAgendaStart(QDate from)
 {
     const DateParts d = DecodeDate(Now());
-    const QDate today(d.year, d.month, d.day);
-    return from.isValid() && from < today ? from : today;
+    return DefaultAgendaStart(from, QDate(d.year, d.month, d.day));
 }
 
 bool ForEachFiring(const ProgramList &programs, QDate from, int days, QDate since,

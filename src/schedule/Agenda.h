@@ -78,7 +78,9 @@ Agenda ComputeAgenda(const ProgramList &programs, QDate from, int days, QDate si
 bool AgendaStartAllowed(QDate since, QDate from, int days);
 
 // The start the views use: today, or the window's first day when that is
-// earlier (a week already past starts from its own first day).
+// earlier (a week already past starts from its own first day). Without
+// `today`, the clock's.
+QDate DefaultAgendaStart(QDate from, QDate today);
 QDate DefaultAgendaStart(QDate from);
 
 // The same firings, handed over one by one as they are computed, without
