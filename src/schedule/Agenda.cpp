@@ -1,6 +1,7 @@
 #include "schedule/Agenda.h"
 
 #include "model/ActionRules.h"
+#include "text/Cp1252.h"
 #include "text/ProgramText.h"
 
 #include <algorithm>
@@ -44,6 +45,15 @@ std::array<int, 256> CountingRows(const ProgramList &programs)
         rows[programs[row].Number] = row;
     rows[0] = -1;
     return rows;
+}
+
+QString PrintableTitle(const QByteArray &title)
+{
+    QString text = cp1252::toUnicode(title);
+    for (QChar &c : text)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
+            c = QChar::ReplacementCharacter;
+    return text;
 }
 
 int UsedActionCount(const TOrvikProg &program) { return std::min<int>(program.ActionCount, kActionSlots); }
@@ -282,11 +292,12 @@ bool AgendaStartAllowed(QDate since, QDate from, int days)
            from.addDays(std::clamp(days, 1, kMaxAgendaDays)) <= since.addYears(kMaxAgendaYearsAfterStart);
 }
 
+QDate DefaultAgendaStart(QDate from, QDate today) { return from.isValid() && from < today ? from : today; }
+
 QDate DefaultAgendaStart(QDate from)
 {
     const DateParts d = DecodeDate(Now());
-    const QDate today(d.year, d.month, d.day);
-    return from.isValid() && from < today ? from : today;
+    return DefaultAgendaStart(from, QDate(d.year, d.month, d.day));
 }
 
 bool ForEachFiring(const ProgramList &programs, QDate from, int days, QDate since,

@@ -78,7 +78,9 @@ Agenda ComputeAgenda(const ProgramList &programs, QDate from, int days, QDate si
 bool AgendaStartAllowed(QDate since, QDate from, int days);
 
 // The start the views use: today, or the window's first day when that is
-// earlier (a week already past starts from its own first day).
+// earlier (a week already past starts from its own first day). Without
+// `today`, the clock's.
+QDate DefaultAgendaStart(QDate from, QDate today);
 QDate DefaultAgendaStart(QDate from);
 
 // The same firings, handed over one by one as they are computed, without
@@ -98,6 +100,10 @@ std::array<bool, 256> ActiveFlagsAt(const ProgramList &programs, QDate since, QD
 // Row of the program that counts for each number 1..255 (the last in the list
 // wins, as on the player); -1 when no program carries it. Index 0 is unused.
 std::array<int, 256> CountingRows(const ProgramList &programs);
+
+// A title in words, its control characters replaced: they would upset a
+// terminal or a calendar.
+QString PrintableTitle(const QByteArray &title);
 
 // The used action slots (1..ActionCount, at most six).
 int UsedActionCount(const TOrvikProg &program);

@@ -143,6 +143,12 @@ TEST(Agenda, ActionsInWordsListTheUsedSlots)
     EXPECT_EQ(ActionsInWords(p, kEnglish), (QStringList{QStringLiteral("Command : Play"), QStringLiteral("Activate Prog 012")}));
 }
 
+TEST(Agenda, PrintableTitlesHoldNoControlCharacter)
+{
+    EXPECT_EQ(PrintableTitle(QByteArray("a\x01\x1B[\x7F\x81\xE9\x80\0z", 10)),
+              QString::fromUtf8("a\uFFFD\uFFFD[\uFFFD\uFFFD\u00E9\u20AC\uFFFDz"));
+}
+
 TEST(AgendaTexts, IsComplete) { EXPECT_TRUE(IsComplete(agenda_text::kAll)); }
 
 
@@ -214,6 +220,36 @@ TEST(AgendaFromAStart, FlagsAtAMinuteFollowTheSwitchesYearsLater)
         const auto week1 = Lines(ComputeAgenda(withSwitches, day, 7, monday));
         const std::string expected = beforeStop ? (week % 2 == 0 ? "001" : "002") : "";
         EXPECT_EQ(week1.empty() ? "" : week1.front().substr(17), expected) << week;
+    }
+}
+
+// Skipping ahead must land where simulating every day lands: a busy project of
+// every mode, with programs switching one another and dated switches on the
+// way, simulated over a year, against its last weeks computed on their own.
+TEST(AgendaFromAStart, SkippingAheadAgreesWithTheWholeYear)
+{
+    ProgramList programs;
+    for (int n = 1; n <= 255; ++n) {
+        TOrvikProg p = Prog(n, n % 4, (n * 5) % 24, (n * 7) % 60,
+                            {{3, 1}, {quint8(n % 3 == 0 ? kActivate : kDeactivate), quint8(1 + (n * 37) % 255)}});
+        p.WeekDay = quint8(1 + n % 7);
+        p.SetDate(EncodeDate(2027, 1 + n % 12, 1 + n % 28));
+        p.Active = n % 4 == 1 ? 0 : 1;
+        programs.append(p);
+    }
+    const QDate since(2027, 1, 1);
+    const Agenda year = ComputeAgenda(programs, since, 366, since);
+    ASSERT_GT(year.firings.size(), 10000);
+    for (const int day : {100, 300, 359}) {
+        const QList<Firing> week = ComputeAgenda(programs, since.addDays(day), 7, since).firings;
+        EXPECT_GT(week.size(), 100);
+        QList<Firing> expected;
+        for (Firing f : year.firings)
+            if (f.day() >= day && f.day() < day + 7) {
+                f.minute -= day * kMinutesPerDay;
+                expected.append(f);
+            }
+        EXPECT_EQ(week, expected) << day;
     }
 }
 
