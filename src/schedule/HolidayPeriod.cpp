@@ -61,6 +61,14 @@ TOrvikProg switchProgram(quint8 number, QDate day, QTime at, quint8 code, const 
     return p;
 }
 
+// The player's clock knows no daylight saving: the minute before is counted
+// on the wall clock, whatever the local time zone does that night.
+QDateTime minuteBefore(QDate day, QTime at)
+{
+    const QDateTime wall = QDateTime(day, at, Qt::UTC).addSecs(-60);
+    return QDateTime(wall.date(), wall.time());
+}
+
 // Programs (by number) that some program of the list activates or deactivates.
 std::bitset<256> switchedNumbers(const ProgramList &programs)
 {
@@ -117,12 +125,9 @@ HolidayProblem sidesOf(const ProgramList &programs, const HolidayPeriod &period,
 
 QDate HolidayLoadDay(QDate today, QDate first) { return today.isValid() && today < first ? today : first; }
 
-QDateTime HolidayOffMoment(const HolidayPeriod &period) { return QDateTime(period.first, period.at).addSecs(-60); }
+QDateTime HolidayOffMoment(const HolidayPeriod &period) { return minuteBefore(period.first, period.at); }
 
-QDateTime HolidayOnMoment(const HolidayPeriod &period)
-{
-    return QDateTime(period.last.addDays(1), period.at).addSecs(-60);
-}
+QDateTime HolidayOnMoment(const HolidayPeriod &period) { return minuteBefore(period.last.addDays(1), period.at); }
 
 HolidayPlan PlanHolidayPeriod(const ProgramList &programs, const HolidayPeriod &period, QDate today,
                               Language language)
