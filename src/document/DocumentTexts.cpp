@@ -35,6 +35,7 @@ const std::array<OwnText, std::size_t(DocumentText::Count)> kDocumentTexts = {{
     {"Modifier la couleur du programme %1", "Change Color of Program %1", "Cambiar color del programa %1",
      "Farbe von Programm %1 ändern"},
     {"Période de vacances", "Holiday Period", "Periodo de vacaciones", "Ferienzeit"},
+    {"Périodes de vacances", "Holiday Periods", "Periodos de vacaciones", "Ferienzeiten"},
 }};
 
 QString Tr(DocumentText text, Language language) { return Tr(kDocumentTexts[std::size_t(text)], language); }

@@ -32,6 +32,7 @@ enum class DocumentText : int {
     Renumber,           // %1 the old number, %2 the new one
     ChangeColor,
     HolidayPeriod,      // the switch programs of a holiday period
+    HolidayPeriods,     // those of every period taken from a calendar
     Count
 };
 

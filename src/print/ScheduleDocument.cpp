@@ -3,6 +3,7 @@
 #include "model/Palette.h"
 #include "print/PrintTexts.h"
 #include "schedule/Agenda.h"
+#include "schedule/AgendaTexts.h"
 #include "storage/FileIo.h"
 #include "text/Cp1252.h"
 #include "text/ProgramText.h"
@@ -324,11 +325,19 @@ private:
     {
         const QLocale &locale = m_options.locale;
         const QDate start = WeekStart(m_options.week.isValid() ? m_options.week : QDate::currentDate(), locale);
-        const Agenda agenda = ComputeAgenda(m_data.Programs, start, 7);
+        // The flags count from the day of printing, as in the editor's week view.
+        QDate since = m_options.printedAt.isValid() ? DefaultAgendaStart(start, m_options.printedAt.date())
+                                                    : DefaultAgendaStart(start);
+        if (!AgendaStartAllowed(since, start, 7))
+            since = start;
+        const Agenda agenda = ComputeAgenda(m_data.Programs, start, 7, since);
 
         paragraph(makeFont(13, true),
                   Tr(kWeekHeading, m_language).arg(shortDate(start, locale), shortDate(start.addDays(6), locale)));
-        paragraph(makeFont(8, false, true), Tr(kWeekNote, m_language), 0, kGrey);
+        paragraph(makeFont(8, false, true),
+                  Tr(kWeekNote, m_language) + QLatin1Char(' ') +
+                      Tr(agenda_text::kStateFrom, m_language).arg(shortDate(since, locale)) + QLatin1Char('.'),
+                  0, kGrey);
         m_y += mm(2);
 
         const QFont headFont = makeFont(8, true);

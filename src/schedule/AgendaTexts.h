@@ -30,9 +30,14 @@ inline constexpr OwnText kNothingFires{"Rien ne se déclenche cette semaine.", "
 // %1: how many firings the week holds.
 inline constexpr OwnText kFiringCount{"%1 déclenchement(s)", "%1 firing(s)", "%1 activación(es)",
                                       "%1 Auslösung(en)"};
+// %1: the day at whose 00:00 the flags are taken as loaded into the player.
+inline constexpr OwnText kStateFrom{"État depuis le %1", "State from %1", "Estado desde el %1", "Zustand ab %1"};
+inline constexpr OwnText kNoFiringsInWindow{"aucun déclenchement dans cette période", "no firings in this window",
+                                            "ninguna activación en este periodo", "keine Auslösungen in diesem Zeitraum"};
 
-inline constexpr OwnText kAll[] = {kViewMenu, kWeekAtAGlance, kWeekTab,    kAgendaTab,    kPreviousWeek,  kNextWeek,
-                                   kThisWeek,      kWeekRange,  kAsStated,     kTimeColumn,    kNumberColumn,
-                                   kTitleColumn,   kActionsColumn, kNothingFires, kFiringCount};
+inline constexpr OwnText kAll[] = {kViewMenu,     kWeekAtAGlance, kWeekTab,      kAgendaTab,    kPreviousWeek,
+                                   kNextWeek,     kThisWeek,      kWeekRange,    kAsStated,     kTimeColumn,
+                                   kNumberColumn, kTitleColumn,   kActionsColumn, kNothingFires, kFiringCount,
+                                   kStateFrom,    kNoFiringsInWindow};
 
 } // namespace horalis::agenda_text

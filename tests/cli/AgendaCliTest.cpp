@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -108,14 +109,16 @@ TEST(CliAgenda, CalendarExpandsToExactlyTheJsonFirings)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("full.prg"));
     ASSERT_TRUE(WriteProjectFile(path, fullProject(), DateFormat{}).ok);
+    // Loaded weeks before the window, so switches before it shape it.
     const QStringList window{path, QStringLiteral("--from"), QStringLiteral("2027-01-20"), QStringLiteral("--days"),
-                             QStringLiteral("31")};
+                             QStringLiteral("31"), QStringLiteral("--since"), QStringLiteral("2026-12-01")};
 
     const AgendaRun json = agenda(window + QStringList{QStringLiteral("--json")});
     ASSERT_EQ(json.code, 0) << json.err.toStdString();
     const QJsonObject root = QJsonDocument::fromJson(json.out).object();
     EXPECT_EQ(root[QStringLiteral("from")].toString(), QStringLiteral("2027-01-20"));
     EXPECT_EQ(root[QStringLiteral("days")].toInt(), 31);
+    EXPECT_EQ(root[QStringLiteral("since")].toString(), QStringLiteral("2026-12-01"));
     std::vector<Stamp> expected;
     std::map<int, std::pair<QString, QString>> words; // number: title, actions
     for (const QJsonValue &v : root[QStringLiteral("firings")].toArray()) {
@@ -195,6 +198,7 @@ TEST(CliAgenda, OneLinePerFiringAndClearUsageErrors)
     bell.ActionParam = {1, 12, 0, 0, 0, 0};
     data.Programs.append(bell);
     ASSERT_TRUE(WriteProjectFile(path, data, DateFormat{}).ok);
+    const QString from = QStringLiteral("--from=2027-01-19");
 
     // 2027-01-25 is a Monday; the default window is seven days.
     const AgendaRun text = agenda({path, QStringLiteral("--from"), QStringLiteral("2027-01-19")});
@@ -214,6 +218,15 @@ TEST(CliAgenda, OneLinePerFiringAndClearUsageErrors)
         {{path, QStringLiteral("--days"), QStringLiteral("seven")}, 2, "--days needs a number"},
         {{path, QStringLiteral("--from"), QStringLiteral("2027-02-29")}, 2, "--from needs a date YYYY-MM-DD"},
         {{path, QStringLiteral("--json"), QStringLiteral("--ics")}, 2, "exclude each other"},
+        {{path, from, QStringLiteral("--since=2027-01-20")}, 2, "--since 2027-01-20 is after the window's first day"},
+        {{path, from, QStringLiteral("--since=2027-13-01")}, 2, "--since needs a date YYYY-MM-DD"},
+        {{path, from, QStringLiteral("--since=1999-12-31")}, 2, "--since needs a day in the years 2000 to 2099"},
+        {{path, QStringLiteral("--from=-0001-01-01")}, 2, "--from needs a day in the years 2000 to 2099"},
+        {{path, QStringLiteral("--from=1999-12-31")}, 2, "--from needs a day in the years 2000 to 2099"},
+        {{path, QStringLiteral("--from=3001-01-01")}, 2, "--from needs a day in the years 2000 to 2099"},
+        {{path, QStringLiteral("--from=2099-12-30"), QStringLiteral("--since=2099-12-01")}, 2,
+         "the window from 2099-12-30 to 2100-01-05 leaves the years 2000 to 2099"},
+        {{path, from, QStringLiteral("--since=2017-01-19")}, 2, "more than 10 years after --since 2017-01-19"},
         {{dir.filePath(QStringLiteral("missing.prg"))}, 1, "missing.prg"},
     };
     for (const Case &c : cases) {
@@ -226,4 +239,132 @@ TEST(CliAgenda, OneLinePerFiringAndClearUsageErrors)
                       QStringLiteral("366")})
                   .code,
               0);
+}
+
+namespace {
+
+// The lines of a calendar as BEGIN/END pairs: every component closes with its own name.
+bool componentsNest(const QByteArray &ics)
+{
+    QList<QByteArray> open;
+    for (const QByteArray &raw : ics.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith("BEGIN:"))
+            open.append(line.mid(6));
+        else if (line.startsWith("END:") && (open.isEmpty() || open.takeLast() != line.mid(4)))
+            return false;
+    }
+    return open.isEmpty();
+}
+
+QStringList uidsOf(const QByteArray &ics)
+{
+    QStringList uids;
+    for (const QByteArray &line : ics.split('\n'))
+        if (line.startsWith("UID:"))
+            uids << QString::fromUtf8(line.mid(4).trimmed());
+    return uids;
+}
+
+} // namespace
+
+// The chime: 07:30 switches the hourly chime on, 17:30 off; saved active.
+TEST(CliAgenda, SinceCarriesTheFlagsIntoTheWindow)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chime.prg"));
+    ProjectData data;
+    for (const auto &[number, mode, hour, minute, code] :
+         {std::tuple{1, 1, 7, 30, 9}, std::tuple{2, 1, 17, 30, 10}, std::tuple{3, 3, 0, 0, 3}}) {
+        TOrvikProg p = program(number, mode, hour, minute);
+        p.ActionCount = 1;
+        p.ActionCode = {quint8(code), 1, 1, 1, 1, 1};
+        p.ActionParam = {quint8(code == 3 ? 1 : 3), 0, 0, 0, 0, 0};
+        data.Programs.append(p);
+    }
+    ASSERT_TRUE(WriteProjectFile(path, data, DateFormat{}).ok);
+
+    const QStringList week{path, QStringLiteral("--from=2026-12-21")};
+    const AgendaRun carried = agenda(week + QStringList{QStringLiteral("--since=2026-12-07"), QStringLiteral("--json")});
+    ASSERT_EQ(carried.code, 0) << carried.err.toStdString();
+    const QJsonObject root = QJsonDocument::fromJson(carried.out).object();
+    EXPECT_EQ(root[QStringLiteral("since")].toString(), QStringLiteral("2026-12-07"));
+    const QJsonArray firings = root[QStringLiteral("firings")].toArray();
+    EXPECT_EQ(firings.size(), 7 * 12); // 07:30, the chime from 08:00 to 17:00, 17:30
+    EXPECT_EQ(firings.first().toObject()[QStringLiteral("time")].toString(), QStringLiteral("2026-12-21T07:30"));
+
+    // By default a window already past starts from its own first day.
+    const AgendaRun past = agenda({path, QStringLiteral("--from=2020-01-06"), QStringLiteral("--days=1")});
+    EXPECT_TRUE(past.out.startsWith("2020-01-06 00:00  003  Prog 3  Command : Play\n")) << past.out.toStdString();
+
+    // The calendar holds the same firings: the daily switches as rules, the
+    // chime, switched every day, as single events.
+    const AgendaRun ics = agenda(week + QStringList{QStringLiteral("--since=2026-12-07"), QStringLiteral("--ics")});
+    ASSERT_EQ(ics.code, 0);
+    EXPECT_EQ(ics.out.count("RRULE:FREQ=DAILY;UNTIL=20261227T235900"), 2);
+    EXPECT_EQ(ics.out.count("BEGIN:VEVENT"), 2 + 7 * 10);
+    EXPECT_FALSE(ics.out.contains("T000000\r\nDTEND")) << "the chime rings at night";
+}
+
+TEST(CliAgenda, EmptyWindowsStillGiveAValidCalendarAndSayWhy)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("quiet.prg"));
+    ProjectData data;
+    data.Programs.append(program(1, 1, 8, 0));
+    data.Programs[0].Active = 0;
+    ASSERT_TRUE(WriteProjectFile(path, data, DateFormat{}).ok);
+    const QStringList window{path, QStringLiteral("--from=2027-01-04"), QStringLiteral("--since=2027-01-01")};
+
+    const AgendaRun ics = agenda(window + QStringList{QStringLiteral("--ics")});
+    ASSERT_EQ(ics.code, 0);
+    EXPECT_TRUE(ics.err.contains(QStringLiteral("no firings in this window"))) << ics.err.toStdString();
+    EXPECT_TRUE(componentsNest(ics.out)) << ics.out.toStdString();
+    icalcomponent *calendar = icalparser_parse_string(ics.out.constData());
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(icalcomponent_isa(calendar), ICAL_VCALENDAR_COMPONENT);
+    EXPECT_EQ(icalcomponent_count_components(calendar, ICAL_VEVENT_COMPONENT), 0);
+    EXPECT_GE(icalcomponent_count_components(calendar, ICAL_ANY_COMPONENT), 1);
+    EXPECT_EQ(icalcomponent_count_errors(calendar), 0);
+    icalcomponent_free(calendar);
+
+    const AgendaRun text = agenda(window);
+    EXPECT_EQ(text.code, 0);
+    EXPECT_TRUE(text.out.isEmpty());
+    EXPECT_TRUE(text.err.contains(QStringLiteral("no firings in this window")));
+}
+
+TEST(CliAgenda, CalendarsOfTwoProjectsNeverShareAUidAndTitlesAreCleaned)
+{
+    QTemporaryDir dir;
+    ProjectData data;
+    data.Programs.append(program(1, 1, 8, 0));
+    data.Programs[0].Title = QByteArray("Bel\x01\x1B[2J\x7F!", 10);
+    const QString first = dir.filePath(QStringLiteral("first.prg"));
+    ASSERT_TRUE(WriteProjectFile(first, data, DateFormat{}).ok);
+    data.Project.ProjectName = "Another player";
+    const QString second = dir.filePath(QStringLiteral("second.prg"));
+    ASSERT_TRUE(WriteProjectFile(second, data, DateFormat{}).ok);
+
+    const QStringList window{QStringLiteral("--from=2027-01-04"), QStringLiteral("--since=2027-01-04"),
+                             QStringLiteral("--ics")};
+    const AgendaRun a = agenda(QStringList{first} + window);
+    const AgendaRun b = agenda(QStringList{second} + window);
+    ASSERT_EQ(uidsOf(a.out).size(), 1);
+    ASSERT_EQ(uidsOf(b.out).size(), 1);
+    EXPECT_NE(uidsOf(a.out), uidsOf(b.out));
+    EXPECT_EQ(uidsOf(agenda(QStringList{first} + window).out), uidsOf(a.out));
+
+    // No raw control character anywhere; the title reads as the text agenda shows it.
+    for (const char c : a.out)
+        EXPECT_TRUE(c == '\r' || c == '\n' || (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)) << int(c);
+    const QString cleaned = QString::fromUtf8("Bel\uFFFD\uFFFD[2J\uFFFD!");
+    const AgendaRun text = agenda({first, QStringLiteral("--from=2027-01-04"), QStringLiteral("--days=1")});
+    EXPECT_TRUE(QString::fromUtf8(text.out).contains(cleaned)) << text.out.toStdString();
+    icalcomponent *calendar = icalparser_parse_string(a.out.constData());
+    ASSERT_NE(calendar, nullptr);
+    icalcomponent *event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(QString::fromUtf8(icalcomponent_get_summary(event)), QStringLiteral("001 ") + cleaned);
+    icalcomponent_free(calendar);
 }

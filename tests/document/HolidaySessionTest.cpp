@@ -34,9 +34,9 @@ TEST(HolidaySession, TheWholeCreationIsOneUndoStep)
     const ProgramList before = session.document()->programs();
 
     HolidayPeriod period{QDate(2026, 12, 20), QDate(2027, 1, 3), QTime(0, 0),
-                         ProgramsFiringWithin(before, QDate(2026, 12, 20), QDate(2027, 1, 3))};
+                         ProgramsFiringWithin(before, QDate(2026, 12, 20), QDate(2027, 1, 3), QDate(2026, 12, 1))};
     ASSERT_EQ(period.silenced.size(), 14);
-    const HolidayPlan plan = PlanHolidayPeriod(before, period, kEnglish);
+    const HolidayPlan plan = PlanHolidayPeriod(before, period, QDate(2026, 12, 1), kEnglish);
     ASSERT_EQ(plan.programs.size(), 6);
 
     const SessionResult added = session.addPrograms(plan.programs, DocumentText::HolidayPeriod);

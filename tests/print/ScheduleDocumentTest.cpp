@@ -94,6 +94,8 @@ TEST(SchedulePdf, ExampleProjectHoldsEveryTitleAndTheWeekGrid)
     // and the mark of the program that fires on Sunday 15 March at 08:30.
     const QString grid = pdfText(pdf, 3, 3);
     EXPECT_TRUE(grid.contains(QStringLiteral("Week from 09/03/2026 to 15/03/2026"))) << grid.toStdString();
+    // A week before the day of printing counts from its own first day.
+    EXPECT_TRUE(grid.contains(QStringLiteral("State from 09/03/2026"))) << grid.toStdString();
     for (const char *day : {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"})
         EXPECT_TRUE(grid.contains(QLatin1String(day))) << day;
     for (int h = 0; h < 24; ++h)
@@ -113,7 +115,7 @@ TEST(SchedulePdf, ConvertsWindows1252TextsAndSpeaksTheLanguage)
     const QString text = pdfText(SchedulePdf(data, options(kFrench, QLocale(QLocale::French, QLocale::France))));
     for (const char *expected :
          {"École Jean-Jaurès €", "Mairie – services “techniques”", "Sonnerie de récréation", "œuvre", "Récréation …",
-          "Fin des cours", "Propriétés du Projet", "Programmes (2)", "Semaine du 14/12/2026 au 20/12/2026", "Lundi",
+          "Fin des cours", "Propriétés du Projet", "Programmes (2)", "Semaine du 14/12/2026 au 20/12/2026", "État depuis le 12/12/2026", "Lundi",
           "Dimanche", "Tous les jours", "Commentaire", "first line", "second line", "Page 1 / 3"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 }

@@ -5,6 +5,7 @@
 
 #include "document/ProjectSession.h"
 #include "ui/print/WeekDialog.h"
+#include "ui/schedule/HolidayCalendarDialog.h"
 #include "ui/schedule/HolidayCommands.h"
 #include "ui/schedule/HolidayDialog.h"
 
@@ -18,7 +19,9 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimeEdit>
+#include <QTreeWidget>
 #include <QUndoStack>
 
 namespace horalis {
@@ -97,6 +100,7 @@ TEST_F(ScheduleCommandsTest, MenuItemsSitInFileAndEditAndSpeakTheLanguage)
     EXPECT_EQ(action("PrintSchedule1")->text(), QStringLiteral("Imprimer l'horaire..."));
     EXPECT_EQ(action("ExportSchedulePdf1")->text(), QStringLiteral("Exporter l'horaire en PDF..."));
     EXPECT_EQ(action("HolidayPeriod1")->text(), QString::fromUtf8("Période de vacances..."));
+    EXPECT_EQ(action("HolidayCalendar1")->text(), QString::fromUtf8("Périodes de vacances d'après un calendrier..."));
 }
 
 TEST_F(ScheduleCommandsTest, ExportPdfWritesTheChosenWeekOrReportsWhyNot)
@@ -192,9 +196,10 @@ TEST_F(ScheduleCommandsTest, HolidayDialogPrechecksWhatWouldFireAndAddsTheProgra
     EXPECT_EQ(off.ActionCount, 5);
     EXPECT_EQ(off.ActionParam[0], 2);
     EXPECT_EQ(off.ActionParam[4], 9);
+    // One minute before the switch time: the player takes a switch from the next minute.
     EXPECT_EQ(on.GetDay(), 4);
     EXPECT_EQ(on.GetHour(), 6);
-    EXPECT_EQ(on.GetMinute(), 30);
+    EXPECT_EQ(on.GetMinute(), 29);
     EXPECT_EQ(off.Color, PaletteColor(13));
     EXPECT_EQ(window->CurrentFrame(), before);
     EXPECT_TRUE(window->IsModified());
@@ -267,4 +272,197 @@ TEST(HolidayCommandsSession, OneUndoStepRemovesEveryCreatedProgram)
     EXPECT_EQ(session.document()->programs(), before);
 }
 
+} // namespace horalis
+
+namespace horalis {
+namespace {
+
+// A session holding `count` daily bells, the edit menu and its holiday
+// commands, as the window builds them; the clock fixed in early autumn.
+class HolidayCalendarTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    void startWith(const ProgramList &programs)
+    {
+        ASSERT_TRUE(session.receive(programs).ok());
+        before = session.document()->programs();
+        steps = session.undoStack()->count();
+    }
+
+    static ProgramList bells(int count)
+    {
+        ProgramList list;
+        for (int i = 0; i < count; ++i) {
+            TOrvikProg p;
+            p.Number = quint8(i + 1);
+            p.TimerMode = 1;
+            p.SetHour(8 + i % 10);
+            p.SetMinute(0);
+            list.append(p);
+        }
+        return list;
+    }
+
+    QString writeCalendar(const QByteArray &events)
+    {
+        const QString path = dir.filePath(QStringLiteral("school.ics"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\n" + events + "END:VCALENDAR\r\n");
+        return path;
+    }
+
+    static QByteArray allDay(const char *uid, const char *summary, const char *start, const char *end)
+    {
+        return QByteArray("BEGIN:VEVENT\r\nUID:") + uid + "\r\nDTSTAMP:20260801T120000Z\r\nSUMMARY:" + summary
+               + "\r\nDTSTART;VALUE=DATE:" + start + "\r\nDTEND;VALUE=DATE:" + end + "\r\nEND:VEVENT\r\n";
+    }
+
+    // Autumn, Christmas (two overlapping events) and winter.
+    QString schoolYear()
+    {
+        return writeCalendar(allDay("1", "Autumn", "20261017", "20261102")
+                             + allDay("2", "Christmas", "20261219", "20270104")
+                             + allDay("3", "New Year", "20261231", "20270105")
+                             + allDay("4", "Winter", "20270213", "20270301"));
+    }
+
+    ScopedClock clock{EncodeDate(2026, 9, 1) + EncodeTime(9, 0, 0, 0)};
+    QTemporaryDir dir;
+    ProjectSession session;
+    ScriptedPrompts prompts;
+    QMainWindow window;
+    QMenu edit;
+    HolidayCommands commands{&window, &session, &prompts, &edit};
+    ProgramList before;
+    int steps = 0;
+};
+
+TEST_F(HolidayCalendarTest, TheCheckedPeriodsAreCreatedAsOneUndoStep)
+{
+    startWith(bells(10));
+    prompts.files.push_back(schoolYear());
+    prompts.dialogs.push_back([](QDialog *d) {
+        auto *dialog = qobject_cast<HolidayCalendarDialog *>(d);
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        QTreeWidget *periods = dialog->periodList();
+        EXPECT_EQ(periods->topLevelItemCount(), 3);
+        if (periods->topLevelItemCount() != 3)
+            return int(QDialog::Rejected);
+        const QTreeWidgetItem *christmas = periods->topLevelItem(1);
+        EXPECT_EQ(christmas->text(0), QStringLiteral("19/12/2026"));
+        EXPECT_EQ(christmas->text(1), QStringLiteral("04/01/2027"));
+        EXPECT_EQ(christmas->text(2), QStringLiteral("Christmas / New Year"));
+        EXPECT_EQ(dialog->programList()->count(), 10);
+        // Every bell rings in every period: all checked, two programs a side.
+        EXPECT_EQ(dialog->numbers()->text(), QStringLiteral("12 program numbers for 3 periods; 233 free numbers will be left."));
+        periods->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+        EXPECT_EQ(dialog->numbers()->text(), QStringLiteral("8 program numbers for 2 periods; 237 free numbers will be left."));
+        EXPECT_TRUE(dialog->okButton()->isEnabled());
+        return int(QDialog::Accepted);
+    });
+    commands.calendarAction()->trigger();
+    prompts.expectAllUsed();
+    EXPECT_EQ(prompts.log, (QStringList{QStringLiteral("open"), QStringLiteral("dialog: HolidayCalendarDialog")}));
+
+    ASSERT_EQ(session.document()->count(), 18);
+    const QDate days[] = {QDate(2026, 12, 18), QDate(2026, 12, 18), QDate(2027, 1, 4), QDate(2027, 1, 4),
+                          QDate(2027, 2, 12),  QDate(2027, 2, 12),  QDate(2027, 2, 28), QDate(2027, 2, 28)};
+    for (int i = 0; i < 8; ++i) {
+        const TOrvikProg &p = session.document()->program(10 + i);
+        EXPECT_EQ(QDate(p.GetYear(), p.GetMonth(), p.GetDay()), days[i]) << i;
+        EXPECT_EQ(p.ActionCode[0], i % 4 < 2 ? 10 : 9) << i;
+    }
+    EXPECT_EQ(session.undoStack()->count(), steps + 1);
+    EXPECT_EQ(session.undoCaption(), QStringLiteral("&Undo Holiday Periods"));
+    session.undoStack()->undo();
+    EXPECT_EQ(session.document()->programs(), before);
+}
+
+TEST_F(HolidayCalendarTest, TooFewNumbersOrABrokenFileCreateNothing)
+{
+    startWith(bells(248));
+    prompts.files.push_back(schoolYear());
+    prompts.dialogs.push_back([](QDialog *d) {
+        auto *dialog = qobject_cast<HolidayCalendarDialog *>(d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        // 248 bells to silence: 42 programs a side, three periods.
+        EXPECT_EQ(dialog->numbers()->text(),
+                  QStringLiteral("252 free program numbers are needed, only 7 are left: nothing was created."));
+        EXPECT_FALSE(dialog->okButton()->isEnabled());
+        return int(QDialog::Accepted); // as if OK had been pressed anyway
+    });
+    commands.calendarAction()->trigger();
+    EXPECT_EQ(prompts.log.last(),
+              QStringLiteral("warn: 252 free program numbers are needed, only 7 are left: nothing was created."));
+
+    const QString broken = writeCalendar("BEGIN:VEVENT\r\nUID:1\r\nSUMMARY:Nowhere\r\nEND:VEVENT\r\n");
+    prompts.files.push_back(broken);
+    commands.calendarAction()->trigger();
+    EXPECT_EQ(prompts.log.last(), QStringLiteral("warn: '%1': the event 'Nowhere' has no valid start: nothing was "
+                                                 "created.").arg(broken));
+    prompts.expectAllUsed();
+    EXPECT_EQ(session.document()->programs(), before);
+    EXPECT_EQ(session.undoStack()->count(), steps);
+}
+
+TEST_F(HolidayCalendarTest, AProgramLeftOnThatWouldSwitchASilencedOneBackIsOfferedToo)
+{
+    // 07:30 the caretaker switches the hourly chime on, 17:30 off.
+    ProgramList school = bells(2);
+    school[0].SetHour(7);
+    school[0].SetMinute(30);
+    school[0].Title = "Caretaker in";
+    school[0].ActionCount = 1;
+    school[0].ActionCode[0] = 9;
+    school[0].ActionParam[0] = 3;
+    school[1].SetHour(17);
+    school[1].SetMinute(30);
+    school[1].ActionCount = 1;
+    school[1].ActionCode[0] = 10;
+    school[1].ActionParam[0] = 3;
+    TOrvikProg chime;
+    chime.Number = 3;
+    chime.TimerMode = 3;
+    chime.Active = 0;
+    school.append(chime);
+    startWith(school);
+
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        prompts.dialogs.push_back([](QDialog *d) {
+            auto *dialog = qobject_cast<HolidayDialog *>(d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            dialog->firstDay()->setDate(QDate(2026, 12, 21));
+            dialog->lastDay()->setDate(QDate(2027, 1, 3));
+            CheckPrograms(dialog->programList(), {3});
+            return int(QDialog::Accepted);
+        });
+        prompts.yesNo.push_back(yes);
+        const int first = session.document()->count();
+        commands.holidayAction()->trigger();
+        EXPECT_EQ(prompts.log.last(),
+                  QStringLiteral("ask: These programs stay on and would activate silenced programs again during the "
+                                 "period: 001 Caretaker in.\n\nSilence them too? (No: create the period as it is.)"));
+        // No: the chime alone, and only the caretaker brings it back. Yes: the
+        // caretaker too, and he alone comes back (the chime is off at midnight).
+        ASSERT_EQ(session.document()->count(), first + (yes ? 2 : 1));
+        const TOrvikProg &off = session.document()->program(first);
+        EXPECT_EQ(off.ActionCount, yes ? 2 : 1);
+        EXPECT_EQ(off.ActionParam[0], yes ? 1 : 3);
+        if (yes) {
+            const TOrvikProg &on = session.document()->program(first + 1);
+            EXPECT_EQ(on.ActionCount, 1);
+            EXPECT_EQ(on.ActionParam[0], 1);
+        }
+    }
+    prompts.expectAllUsed();
+}
+
+} // namespace
 } // namespace horalis

@@ -6,6 +6,7 @@
 #include "ui/schedule/WeekView.h"
 #include "ui/schedule/WeekWindow.h"
 
+#include <QLabel>
 #include <QLocale>
 #include <QTabWidget>
 #include <QTableView>
@@ -110,6 +111,40 @@ TEST(WeekWindow, WeeksStartOnTheLocalesFirstDayAndStepByWeeks)
     // Across a year end, with a week that starts on Saturday.
     EXPECT_EQ(WeekWindow::WeekStart(QDate(2027, 1, 1), Qt::Saturday), QDate(2026, 12, 26));
     EXPECT_EQ(WeekWindow::WeekStart(QDate(2026, 12, 26), Qt::Saturday), QDate(2026, 12, 26));
+}
+
+// The chime: 07:30 switches the hourly chime on, 17:30 off; saved active.
+TEST(WeekWindow, CountsTheFlagsFromTodayAndSaysSo)
+{
+    ScopedClock clock(kWednesday);
+    LocaleScope locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    ProjectDocument doc;
+    ProjectData data;
+    TOrvikProg in = daily(1, 7, 30), out = daily(2, 17, 30), chime = daily(3, 0, 0);
+    in.ActionCount = out.ActionCount = 1;
+    in.ActionCode[0] = 9;
+    out.ActionCode[0] = 10;
+    in.ActionParam[0] = out.ActionParam[0] = 3;
+    chime.TimerMode = 3;
+    data.Programs = {in, out, chime};
+    doc.replaceAll(data);
+    WeekWindow window(&doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto *stateFrom = window.findChild<QLabel *>(QStringLiteral("StateFrom"));
+    ASSERT_NE(stateFrom, nullptr);
+
+    // This week began before today: it counts from its own Monday, and the
+    // chime rings through that first night.
+    EXPECT_EQ(stateFrom->text(), QStringLiteral("State from 14/12/2026"));
+    EXPECT_EQ(window.agenda().firings.size(), 7 * 12 + 8);
+
+    // Next week counts from today: by Monday night 17:30 has switched the chime off.
+    window.nextWeek();
+    EXPECT_EQ(stateFrom->text(), QStringLiteral("State from 16/12/2026"));
+    EXPECT_EQ(window.agenda().since, QDate(2026, 12, 16));
+    EXPECT_EQ(window.agenda().firings.size(), 7 * 12);
+    EXPECT_EQ(window.agenda().firings.front().minute, 7 * 60 + 30);
 }
 
 class WeekWindowInEditor : public MainWindowTest {};

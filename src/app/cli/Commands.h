@@ -35,6 +35,7 @@ int runImport(const QStringList &args);
 int runShow(const QStringList &args);
 int runAgenda(const QStringList &args); // AgendaCommand.cpp
 int runPrint(const QStringList &args);
+int runHoliday(const QStringList &args); // HolidayCommand.cpp
 
 // The player-link commands (LinkCommands.cpp).
 int runSend(const QStringList &args);

@@ -30,6 +30,7 @@ const Command kCommands[] = {
     {"receive", "Receive the player's programs on --port into a new project file.", runReceive},
     {"ports", "List the usable serial ports.", runPorts},
     {"agenda", "Print what a project fires day by day: text, JSON or iCalendar.", runAgenda},
+    {"holiday", "Add holiday periods (dates or an iCalendar file) to a project file.", runHoliday},
     {"print", "Write the printed schedule of a project file as a PDF.", runPrint, true},
 };
 

@@ -1,7 +1,11 @@
 #pragma once
-// Edit > "Holiday Period...": asks with the holiday dialog, then adds the
-// planned switch programs to the project. The main window only creates this object.
+// Edit > "Holiday Period..." and "Holiday Periods from Calendar...": ask with
+// their dialogs, then add the planned switch programs to the project. The
+// main window only creates this object.
 
+#include "model/ProgramList.h"
+
+#include <QDate>
 #include <QObject>
 
 class QAction;
@@ -13,18 +17,21 @@ namespace horalis {
 class ProjectDocument;
 class ProjectSession;
 class Prompts;
+struct HolidayPeriod;
 struct HolidayPlan;
 
 class HolidayCommands : public QObject {
     Q_OBJECT
 public:
-    // Appends the item to `editMenu`. The programs go straight into `document`.
+    // Appends the items to `editMenu`. The programs go straight into `document`.
     HolidayCommands(QWidget *window, ProjectDocument *document, Prompts *prompts, QMenu *editMenu);
     // The same, the programs added through the session as one undo step.
     HolidayCommands(QWidget *window, ProjectSession *session, Prompts *prompts, QMenu *editMenu);
 
     QAction *holidayAction() const { return m_holiday; }
+    QAction *calendarAction() const { return m_calendar; }
     void holidayPeriod();
+    void holidayCalendar();
 
 signals:
     // The programs were added at rows first..first + count - 1.
@@ -32,12 +39,17 @@ signals:
 
 private:
     void caption();
+    // Programs left on that would bring a silenced one back: asks whether to
+    // silence them too, and adds them to every period when the answer is yes.
+    void offerToSilenceReactivating(QList<HolidayPeriod> &periods, QDate today);
+    void add(const HolidayPlan &plan, int step);
 
     QWidget *m_window;
     ProjectDocument *m_document;
     ProjectSession *m_session = nullptr;
     Prompts *m_prompts;
     QAction *m_holiday;
+    QAction *m_calendar;
 };
 
 // Appends the plan's programs to the document, in order; returns the first row.

@@ -26,8 +26,9 @@ using namespace holiday_text;
 
 QString say(const OwnText &text) { return Tr(text, uiLanguage()); }
 
-// The first colour group no program uses, so the new programs stand out; group 1 when all are taken.
-int freeColorGroup(const ProgramList &programs)
+} // namespace
+
+int FreeColorGroup(const ProgramList &programs)
 {
     for (int group = 1; group <= kColorGroupCount; ++group) {
         bool used = false;
@@ -39,11 +40,54 @@ int freeColorGroup(const ProgramList &programs)
     return 1;
 }
 
-} // namespace
+QListWidget *NewProgramChecklist(QWidget *parent, const ProgramList &programs)
+{
+    // One entry per program number: the program that counts for it (the last in the list).
+    auto *list = new QListWidget(parent);
+    std::bitset<256> listed;
+    for (qsizetype row = programs.size() - 1; row >= 0; --row) {
+        const TOrvikProg &p = programs[row];
+        if (p.Number == 0 || listed.test(p.Number))
+            continue;
+        listed.set(p.Number);
+        auto *item = new QListWidgetItem(ColorSwatchIcon(p.Color),
+                                         ZeroPadded(p.Number, 3) + QStringLiteral("  ") + cp1252::toUnicode(p.Title)
+                                             + QStringLiteral("  —  ") + ScheduleText(p, uiLanguage()).simplified());
+        item->setData(Qt::UserRole, int(p.Number));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+        list->insertItem(0, item);
+    }
+    list->sortItems(); // by number, the three digits first
+    return list;
+}
+
+void CheckPrograms(QListWidget *list, const QList<quint8> &numbers)
+{
+    std::bitset<256> checked;
+    for (quint8 n : numbers)
+        checked.set(n);
+    const QSignalBlocker block(list);
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem *item = list->item(i);
+        item->setCheckState(checked.test(std::size_t(item->data(Qt::UserRole).toInt())) ? Qt::Checked
+                                                                                        : Qt::Unchecked);
+    }
+}
+
+QList<quint8> CheckedPrograms(const QListWidget *list)
+{
+    QList<quint8> numbers;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->checkState() == Qt::Checked)
+            numbers.append(quint8(list->item(i)->data(Qt::UserRole).toInt()));
+    return numbers;
+}
 
 HolidayDialog::HolidayDialog(QWidget *parent, const ProgramList &programs, QDate first)
     : QDialog(parent)
     , m_programs(programs)
+    , m_today(first)
 {
     setObjectName(QStringLiteral("HolidayDialog"));
     setWindowTitle(say(kDialogTitle));
@@ -64,24 +108,8 @@ HolidayDialog::HolidayDialog(QWidget *parent, const ProgramList &programs, QDate
     m_time->setObjectName(QStringLiteral("HolidaySwitchTime"));
     m_time->setDisplayFormat(QStringLiteral("HH:mm"));
 
-    // One entry per program number: the program that counts for it (the last in the list).
-    m_list = new QListWidget(this);
+    m_list = NewProgramChecklist(this, programs);
     m_list->setObjectName(QStringLiteral("HolidayPrograms"));
-    std::bitset<256> listed;
-    for (qsizetype row = programs.size() - 1; row >= 0; --row) {
-        const TOrvikProg &p = programs[row];
-        if (p.Number == 0 || listed.test(p.Number))
-            continue;
-        listed.set(p.Number);
-        auto *item = new QListWidgetItem(ColorSwatchIcon(p.Color),
-                                         ZeroPadded(p.Number, 3) + QStringLiteral("  ") + cp1252::toUnicode(p.Title)
-                                             + QStringLiteral("  —  ") + ScheduleText(p, uiLanguage()).simplified());
-        item->setData(Qt::UserRole, int(p.Number));
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-        m_list->insertItem(0, item);
-    }
-    m_list->sortItems(); // by number, the three digits first
     auto *all = new QPushButton(say(kCheckAll), this);
     all->setObjectName(QStringLiteral("HolidayCheckAll"));
     auto *none = new QPushButton(say(kCheckNone), this);
@@ -93,7 +121,7 @@ HolidayDialog::HolidayDialog(QWidget *parent, const ProgramList &programs, QDate
     m_color->setObjectName(QStringLiteral("HolidayColorGroup"));
     for (int group = 1; group <= kColorGroupCount; ++group)
         m_color->addItem(ColorSwatchIcon(PaletteColor(group)), ZeroPadded(group, 2), group);
-    m_color->setCurrentIndex(freeColorGroup(programs) - 1);
+    m_color->setCurrentIndex(FreeColorGroup(programs) - 1);
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("HolidaySummary"));
@@ -139,14 +167,7 @@ HolidayDialog::HolidayDialog(QWidget *parent, const ProgramList &programs, QDate
 
 void HolidayDialog::precheck()
 {
-    std::bitset<256> firing;
-    for (quint8 n : ProgramsFiringWithin(m_programs, m_first->date(), m_last->date()))
-        firing.set(n);
-    const QSignalBlocker block(m_list);
-    for (int i = 0; i < m_list->count(); ++i) {
-        QListWidgetItem *item = m_list->item(i);
-        item->setCheckState(firing.test(std::size_t(item->data(Qt::UserRole).toInt())) ? Qt::Checked : Qt::Unchecked);
-    }
+    CheckPrograms(m_list, ProgramsFiringWithin(m_programs, m_first->date(), m_last->date(), m_today));
     updateSummary();
 }
 
@@ -166,14 +187,12 @@ HolidayPeriod HolidayDialog::period() const
     period.first = m_first->date();
     period.last = m_last->date();
     period.at = QTime(m_time->time().hour(), m_time->time().minute());
-    for (int i = 0; i < m_list->count(); ++i)
-        if (m_list->item(i)->checkState() == Qt::Checked)
-            period.silenced.append(quint8(m_list->item(i)->data(Qt::UserRole).toInt()));
+    period.silenced = CheckedPrograms(m_list);
     period.color = PaletteColor(m_color->currentData().toInt());
     return period;
 }
 
-HolidayPlan HolidayDialog::plan() const { return PlanHolidayPeriod(m_programs, period(), uiLanguage()); }
+HolidayPlan HolidayDialog::plan() const { return PlanHolidayPeriod(m_programs, period(), m_today, uiLanguage()); }
 
 void HolidayDialog::updateSummary()
 {

@@ -17,9 +17,18 @@ class QTimeEdit;
 
 namespace horalis {
 
+// The first colour group no program uses, so the new programs stand out; group 1 when all are taken.
+int FreeColorGroup(const ProgramList &programs);
+// A list with a check box per program number (the program that counts for it), by number.
+QListWidget *NewProgramChecklist(QWidget *parent, const ProgramList &programs);
+// Checks exactly `numbers`, without signalling each item.
+void CheckPrograms(QListWidget *list, const QList<quint8> &numbers);
+QList<quint8> CheckedPrograms(const QListWidget *list);
+
 class HolidayDialog : public QDialog {
     Q_OBJECT
 public:
+    // `first` is today: the period starts there, and the agenda counts from there.
     HolidayDialog(QWidget *parent, const ProgramList &programs, QDate first);
 
     HolidayPeriod period() const;
@@ -42,6 +51,7 @@ private:
     void checkAll(bool checked);
 
     ProgramList m_programs;
+    QDate m_today;
     QDateEdit *m_first;
     QDateEdit *m_last;
     QTimeEdit *m_time;

@@ -126,6 +126,8 @@ WeekWindow::WeekWindow(ProjectDocument *document, QWidget *parent)
     m_range->setFont(bold);
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("FiringCount"));
+    m_stateFrom = new QLabel(this);
+    m_stateFrom->setObjectName(QStringLiteral("StateFrom"));
     m_note = new QLabel(this);
     m_note->setObjectName(QStringLiteral("AsStated"));
     m_note->setWordWrap(true);
@@ -137,6 +139,8 @@ WeekWindow::WeekWindow(ProjectDocument *document, QWidget *parent)
     bar->addWidget(m_next);
     bar->addSpacing(12);
     bar->addWidget(m_range);
+    bar->addSpacing(12);
+    bar->addWidget(m_stateFrom);
     bar->addStretch(1);
     bar->addWidget(m_count);
 
@@ -225,7 +229,13 @@ void WeekWindow::recompute()
 {
     m_stale = false;
     const ProgramList &programs = m_document->programs();
-    m_agenda = ComputeAgenda(programs, m_firstDay, 7);
+    // The player holds its flags from the day the schedule is loaded: today,
+    // as far as the editor knows; a week already past counts from its own
+    // first day, and one too far ahead for the agenda from its first day too.
+    QDate since = DefaultAgendaStart(m_firstDay);
+    if (!AgendaStartAllowed(since, m_firstDay, 7))
+        since = m_firstDay;
+    m_agenda = ComputeAgenda(programs, m_firstDay, 7, since);
     m_view->setAgenda(m_agenda, programs, today());
     m_model->setAgenda(m_agenda, programs);
     const Language language = uiLanguage();
@@ -233,6 +243,7 @@ void WeekWindow::recompute()
     m_range->setText(Tr(agenda_text::kWeekRange, language)
                          .arg(locale.toString(m_firstDay, QLocale::ShortFormat),
                               locale.toString(m_firstDay.addDays(6), QLocale::ShortFormat)));
+    m_stateFrom->setText(Tr(agenda_text::kStateFrom, language).arg(locale.toString(since, QLocale::ShortFormat)));
     m_count->setText(m_agenda.firings.isEmpty()
                          ? Tr(agenda_text::kNothingFires, language)
                          : Tr(agenda_text::kFiringCount, language).arg(m_agenda.firings.size()));

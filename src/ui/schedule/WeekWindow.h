@@ -3,6 +3,8 @@
 // columns and, on a second tab, as the agenda of that week in time order. A
 // window of its own over the open document: it recomputes on every change the
 // document announces, and a click on a mark or an agenda row names the program.
+// The player's flags count from today at 00:00 (the schedule taken as loaded
+// then), and the window says so.
 
 #include "schedule/Agenda.h"
 
@@ -60,7 +62,7 @@ private:
     Agenda m_agenda;
     bool m_stale = true;
     QToolButton *m_previous, *m_today, *m_next;
-    QLabel *m_range, *m_note, *m_count;
+    QLabel *m_range, *m_stateFrom, *m_note, *m_count;
     QTabWidget *m_tabs;
     WeekView *m_view;
     QTableView *m_table;
