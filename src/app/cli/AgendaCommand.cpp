@@ -45,12 +45,8 @@ public:
         if (m_buffer.size() >= kBlock)
             flush();
     }
+    // For pieces appended in place; append() then checks the size.
     QByteArray &buffer() { return m_buffer; }
-    void maybeFlush()
-    {
-        if (m_buffer.size() >= kBlock)
-            flush();
-    }
     void flush()
     {
         std::fwrite(m_buffer.constData(), 1, std::size_t(m_buffer.size()), stdout);
