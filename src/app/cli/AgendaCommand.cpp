@@ -45,12 +45,8 @@ public:
         if (m_buffer.size() >= kBlock)
             flush();
     }
+    // For pieces appended in place; append() then checks the size.
     QByteArray &buffer() { return m_buffer; }
-    void maybeFlush()
-    {
-        if (m_buffer.size() >= kBlock)
-            flush();
-    }
     void flush()
     {
         // Through the tool's writer, so that a full disk or a closed pipe is reported on exit.
