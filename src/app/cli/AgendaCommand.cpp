@@ -49,9 +49,9 @@ public:
     QByteArray &buffer() { return m_buffer; }
     void flush()
     {
-        // Through the tool's writer, so that a full disk or a closed pipe is reported on exit.
+        // Through the tool's writer and never flushed here: a failed flush would lose its reason, which
+        // the writer and the final flush keep for the message on exit.
         printBytes(m_buffer);
-        std::fflush(stdout);
         m_buffer.clear();
     }
 
