@@ -214,3 +214,40 @@ TEST(SchedulePdf, WriteFailureLeavesNoFileAndSaysWhy)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("%PDF"));
 }
+
+// A system whose short date names the month (C: "d MMM yyyy") and an editor
+// in another language: the names are the editor's, the order the system's.
+TEST(SchedulePdf, MonthNamesComeInThePrintedLanguage)
+{
+    struct Case {
+        Language language;
+        const char *printed, *week;
+    };
+    const Case cases[] = {
+        {kFrench, "Imprimé le 12 déc. 2026 10:00", "Semaine du 14 déc. 2026 au 20 déc. 2026"},
+        {kGerman, "Gedruckt am 12 Dez. 2026 10:00", "Woche vom 14 Dez. 2026 bis 20 Dez. 2026"},
+        {kSpanish, "Impreso el 12 dic 2026 10:00", "Semana del 14 dic 2026 al 20 dic 2026"},
+        {kEnglish, "Printed on 12 Dec 2026 10:00", "Week from 14 Dec 2026 to 20 Dec 2026"},
+    };
+    for (const Case &c : cases) {
+        const QString text = pdfText(SchedulePdf({}, options(c.language, QLocale::c())));
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.printed))) << c.printed << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.week))) << c.week;
+    }
+}
+
+// Every header of the program table reads whole in every language: a
+// column narrower than its longest word wraps it inside the word ("Farb" / "e").
+TEST(SchedulePdf, TableHeadersAreNotCutInAnyLanguage)
+{
+    ProjectData data;
+    data.Programs = {program(1, 1, 8, 0, "Bell")};
+    for (Language language : {kFrench, kEnglish, kSpanish, kGerman}) {
+        const QString table = pdfText(SchedulePdf(data, options(language)), 2, 2);
+        for (const OwnText *header : {&print_text::kColumnNumber, &print_text::kColumnColor, &print_text::kColumnTitle,
+                                      &print_text::kColumnActive, &print_text::kColumnSchedule,
+                                      &print_text::kColumnActions, &print_text::kColumnCommentary})
+            EXPECT_TRUE(table.contains(Tr(*header, language))) << int(language) << " " << Tr(*header, language).toStdString()
+                                                               << "\n" << table.toStdString();
+    }
+}
