@@ -40,6 +40,29 @@ QString pdfText(const QByteArray &pdf, int first = 1, int last = 0)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The words of one page as pdftotext parts them: text that runs into its
+// neighbour ("FarbeTitel") is one word.
+QStringList pdfWords(const QByteArray &pdf, int page)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.pdf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        return {};
+    file.close();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                          QStringLiteral("-l"), QString::number(page), path, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    QStringList words;
+    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("<word [^>]*>([^<]*)</word>"))
+                                             .globalMatch(QString::fromUtf8(p.readAllStandardOutput()));
+    while (it.hasNext())
+        words << it.next().captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return words;
+}
+
 int pageCount(const QByteArray &pdf)
 {
     // Each page object carries "/Type /Page" once; "/Type /Pages" is the tree.
@@ -236,18 +259,19 @@ TEST(SchedulePdf, MonthNamesComeInThePrintedLanguage)
     }
 }
 
-// Every header of the program table reads whole in every language: a
-// column narrower than its longest word wraps it inside the word ("Farb" / "e").
-TEST(SchedulePdf, TableHeadersAreNotCutInAnyLanguage)
+// Every header of the program table stands whole in its own column in every
+// language: a column narrower than its header lets it run under the next one
+// ("FarbeTitel", the "e" hidden by the title).
+TEST(SchedulePdf, TableHeadersFitTheirColumnsInEveryLanguage)
 {
     ProjectData data;
     data.Programs = {program(1, 1, 8, 0, "Bell")};
     for (Language language : {kFrench, kEnglish, kSpanish, kGerman}) {
-        const QString table = pdfText(SchedulePdf(data, options(language)), 2, 2);
+        const QStringList words = pdfWords(SchedulePdf(data, options(language)), 2);
         for (const OwnText *header : {&print_text::kColumnNumber, &print_text::kColumnColor, &print_text::kColumnTitle,
                                       &print_text::kColumnActive, &print_text::kColumnSchedule,
                                       &print_text::kColumnActions, &print_text::kColumnCommentary})
-            EXPECT_TRUE(table.contains(Tr(*header, language))) << int(language) << " " << Tr(*header, language).toStdString()
-                                                               << "\n" << table.toStdString();
+            EXPECT_TRUE(words.contains(Tr(*header, language)))
+                << Tr(*header, language).toStdString() << " in " << words.join(QLatin1Char(' ')).toStdString();
     }
 }
