@@ -130,7 +130,8 @@ void MakeRoomForTitle(QWidget *window)
     font.setPointSizeF(font.pointSizeF() * 1.15);
     constexpr int kButtonsAndIcon = 150;
     const int wanted = QFontMetrics(font).horizontalAdvance(window->windowTitle()) + kButtonsAndIcon;
-    window->setMinimumWidth(std::max(window->minimumWidth(), wanted));
+    // A minimum width set by hand replaces the layout's, which must still hold.
+    window->setMinimumWidth(std::max({window->minimumWidth(), window->minimumSizeHint().width(), wanted}));
 }
 
 } // namespace horalis

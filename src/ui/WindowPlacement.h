@@ -23,7 +23,8 @@ void KeepOnScreen(QWidget *window);
 void ForgetWindowPlaces();
 
 // Widens `window` so that the window manager's title bar can show its title
-// whole, whatever the language.
+// whole, whatever the language; called once its layout is complete, as the
+// least width it sets replaces the layout's.
 void MakeRoomForTitle(QWidget *window);
 
 } // namespace horalis

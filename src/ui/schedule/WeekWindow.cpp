@@ -17,10 +17,13 @@
 #include <QLabel>
 #include <QLocale>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace horalis {
 
@@ -163,7 +166,6 @@ WeekWindow::WeekWindow(ProjectDocument *document, QWidget *parent)
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setColumnWidth(0, 190);
     m_table->setColumnWidth(1, 70);
     m_table->setColumnWidth(2, 220);
 
@@ -245,6 +247,13 @@ void WeekWindow::recompute()
                          .arg(ShortDateText(m_firstDay, user, language),
                               ShortDateText(m_firstDay.addDays(6), user, language)));
     m_stateFrom->setText(Tr(agenda_text::kStateFrom, language).arg(ShortDateText(since, user, language)));
+    // The time column as wide as this week's longest day and date in this language.
+    int timeWidth = 0;
+    for (int day = 0; day < 7; ++day)
+        timeWidth = std::max(timeWidth, m_table->fontMetrics().horizontalAdvance(
+                                            DayAndDateText(m_firstDay.addDays(day), user, language) +
+                                            QStringLiteral("  00:00")));
+    m_table->setColumnWidth(0, timeWidth + 2 * m_table->style()->pixelMetric(QStyle::PM_HeaderMargin) + 12);
     m_count->setText(m_agenda.firings.isEmpty()
                          ? Tr(agenda_text::kNothingFires, language)
                          : Tr(agenda_text::kFiringCount, language).arg(m_agenda.firings.size()));
