@@ -49,13 +49,22 @@ inline constexpr OwnText kPdfFilter{"Documents PDF (*.pdf)", "PDF documents (*.p
 inline constexpr OwnText kWriteFailed{"Le fichier %1 n'a pas pu être écrit : %2", "The file %1 could not be written: %2",
                                       "No se pudo escribir el archivo %1: %2",
                                       "Die Datei %1 konnte nicht geschrieben werden: %2"};
+inline constexpr OwnText kPrintFailed{"L'horaire n'a pas pu être imprimé sur %1.",
+                                      "The schedule could not be printed on %1.",
+                                      "No se pudo imprimir el horario en %1.",
+                                      "Der Zeitplan konnte nicht auf %1 gedruckt werden."};
+// Status notes once the schedule has gone where the user sent it.
+inline constexpr OwnText kWrittenTo{"Horaire écrit dans %1", "Schedule written to %1", "Horario escrito en %1",
+                                    "Zeitplan in %1 geschrieben"};
+inline constexpr OwnText kSentToPrinter{"Horaire envoyé à l'imprimante", "Schedule sent to the printer",
+                                        "Horario enviado a la impresora", "Zeitplan an den Drucker gesendet"};
 
 inline constexpr OwnText kAll[] = {
     kScheduleHeading, kPrintedOn,    kProgramsHeading, kNoPrograms,     kColumnNumber,    kColumnColor,
     kColumnTitle,     kColumnActive, kColumnSchedule,  kColumnActions,  kColumnCommentary, kYes,
     kNo,              kClockOff,     kNoAction,        kWeekHeading,    kWeekNote,        kHour,
     kPageOf,          kMore,         kPrintMenu,       kExportPdfMenu,  kWeekDialogTitle, kWeekDialogLabel,
-    kPdfFilter,       kWriteFailed,
+    kPdfFilter,       kWriteFailed,  kPrintFailed,     kWrittenTo,      kSentToPrinter,
 };
 
 } // namespace horalis::print_text

@@ -6,6 +6,7 @@
 #include "schedule/AgendaTexts.h"
 #include "storage/FileIo.h"
 #include "text/Cp1252.h"
+#include "text/DateText.h"
 #include "text/ProgramText.h"
 
 #include <QBuffer>
@@ -66,15 +67,6 @@ QColor markTextColor(const QColor &fill)
 
 QString text(const QByteArray &bytes) { return cp1252::toUnicode(bytes); }
 
-QString shortDate(QDate date, const QLocale &locale)
-{
-    // The locale's order and separators, always with the century.
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return locale.toString(date, format);
-}
-
 class Renderer {
 public:
     Renderer(QPagedPaintDevice &device, QPainter *painter, const ProjectData &data, const PrintOptions &options,
@@ -88,6 +80,7 @@ public:
     {
         m_width = device.width();
         m_bottom = device.height() - mm(kFooterMm);
+        fitColumns();
     }
 
     // Lays out (and, with a painter, draws) every page; returns the page count.
@@ -103,6 +96,9 @@ public:
     }
 
 private:
+    // The locale's order and separators, the names of the interface language.
+    QString shortDate(QDate date) const { return ShortDateText(date, m_options.locale, m_language); }
+
     double mm(double millimetres) const { return millimetres * m_device.logicalDpiY() / 25.4; }
 
     void newPage()
@@ -167,7 +163,7 @@ private:
         paragraph(makeFont(12), Tr(kScheduleHeading, m_language), 0, kGrey);
         if (m_options.printedAt.isValid())
             paragraph(makeFont(9), Tr(kPrintedOn, m_language)
-                                       .arg(shortDate(m_options.printedAt.date(), m_options.locale) + QLatin1Char(' ')
+                                       .arg(shortDate(m_options.printedAt.date()) + QLatin1Char(' ')
                                             + m_options.printedAt.time().toString(QStringLiteral("HH:mm"))),
                       0, kGrey);
         m_y += mm(8);
@@ -198,12 +194,60 @@ private:
             paragraph(body, text(line), mm(4));
     }
 
+    std::array<QString, 7> headerNames() const
+    {
+        return {Tr(kColumnNumber, m_language),   Tr(kColumnColor, m_language),   Tr(kColumnTitle, m_language),
+                Tr(kColumnActive, m_language),   Tr(kColumnSchedule, m_language), Tr(kColumnActions, m_language),
+                Tr(kColumnCommentary, m_language)};
+    }
+
+    // Each column is at least as wide as the longest word of its header (and
+    // the number column as "000"): a word that wraps inside itself reads as
+    // cut ("Farb" / "e"). The rest of the page goes by the shares.
+    void fitColumns()
+    {
+        const QFontMetricsF head(makeFont(8, true), &m_device);
+        const double pad = 2 * mm(kCellPadMm) + mm(0.5);
+        const auto names = headerNames();
+        std::array<double, 7> least{};
+        for (std::size_t c = 0; c < least.size(); ++c)
+            for (const QString &word : names[c].split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                least[c] = std::max(least[c], head.horizontalAdvance(word) + pad);
+        least[kNumberColumn] = std::max(least[kNumberColumn], head.horizontalAdvance(QStringLiteral("000")) + pad);
+        least[kColorColumn] = std::max(least[kColorColumn], mm(4) + pad);
+
+        std::array<bool, 7> atLeast{};
+        for (bool changed = true; changed;) {
+            changed = false;
+            double taken = 0;
+            double shares = 0;
+            for (std::size_t c = 0; c < least.size(); ++c)
+                if (atLeast[c])
+                    taken += least[c];
+                else
+                    shares += kColumnShares[c];
+            const double room = std::max(0.0, m_width - taken);
+            for (std::size_t c = 0; c < least.size(); ++c) {
+                if (atLeast[c])
+                    continue;
+                m_columnWidths[c] = shares > 0 ? room * kColumnShares[c] / shares : 0;
+                if (m_columnWidths[c] < least[c]) {
+                    atLeast[c] = true;
+                    changed = true;
+                }
+            }
+        }
+        for (std::size_t c = 0; c < least.size(); ++c)
+            if (atLeast[c])
+                m_columnWidths[c] = least[c];
+    }
+
     std::array<QRectF, 7> columns(double top, double height) const
     {
         std::array<QRectF, 7> cells;
         double x = 0;
         for (std::size_t c = 0; c < cells.size(); ++c) {
-            const double w = m_width * kColumnShares[c];
+            const double w = m_columnWidths[c];
             cells[c] = QRectF(x, top, w, height);
             x += w;
         }
@@ -219,10 +263,7 @@ private:
     void tableHeader()
     {
         const QFont font = makeFont(8, true);
-        const std::array<QString, 7> names{Tr(kColumnNumber, m_language),   Tr(kColumnColor, m_language),
-                                           Tr(kColumnTitle, m_language),    Tr(kColumnActive, m_language),
-                                           Tr(kColumnSchedule, m_language), Tr(kColumnActions, m_language),
-                                           Tr(kColumnCommentary, m_language)};
+        const auto names = headerNames();
         double height = 0;
         const auto cells = columns(m_y, 0);
         for (std::size_t c = 0; c < cells.size(); ++c)
@@ -333,10 +374,10 @@ private:
         const Agenda agenda = ComputeAgenda(m_data.Programs, start, 7, since);
 
         paragraph(makeFont(13, true),
-                  Tr(kWeekHeading, m_language).arg(shortDate(start, locale), shortDate(start.addDays(6), locale)));
+                  Tr(kWeekHeading, m_language).arg(shortDate(start), shortDate(start.addDays(6))));
         paragraph(makeFont(8, false, true),
                   Tr(kWeekNote, m_language) + QLatin1Char(' ') +
-                      Tr(agenda_text::kStateFrom, m_language).arg(shortDate(since, locale)) + QLatin1Char('.'),
+                      Tr(agenda_text::kStateFrom, m_language).arg(shortDate(since)) + QLatin1Char('.'),
                   0, kGrey);
         m_y += mm(2);
 
@@ -355,7 +396,7 @@ private:
         for (int d = 0; d < 7; ++d) {
             const QDate day = start.addDays(d);
             const QString caption = T(kDayNameTable, day.dayOfWeek() - 1, m_language) + QLatin1Char('\n')
-                                    + shortDate(day, locale);
+                                    + shortDate(day);
             drawText(QRectF(hourWidth + d * dayWidth, top, dayWidth, headHeight), headFont, caption, Qt::AlignCenter);
         }
         const double gridTop = top + headHeight;
@@ -425,6 +466,7 @@ private:
     int m_page = 1;
     double m_width = 0;
     double m_bottom = 0;
+    std::array<double, 7> m_columnWidths{};
     double m_y = 0;
 };
 
@@ -452,6 +494,8 @@ QPageSize::PageSizeId PaperFor(const QLocale &locale)
     }
 }
 
+QMarginsF SchedulePageMargins() { return {15, 15, 15, 12}; }
+
 QDate WeekStart(QDate day, const QLocale &locale)
 {
     const int first = int(locale.firstDayOfWeek());
@@ -476,7 +520,7 @@ QByteArray SchedulePdf(const ProjectData &data, const PrintOptions &options)
         QPdfWriter writer(&buffer);
         writer.setResolution(300);
         writer.setPageLayout(QPageLayout(QPageSize(PaperFor(options.locale)), QPageLayout::Portrait,
-                                         QMarginsF(15, 15, 15, 12), QPageLayout::Millimeter));
+                                         SchedulePageMargins(), QPageLayout::Millimeter));
         writer.setTitle(text(data.Project.ProjectName));
         writer.setCreator(QStringLiteral("Horalis Programmer"));
         PaintSchedule(writer, data, options);

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
+#include <QMarginsF>
 #include <QPageSize>
 
 class QPagedPaintDevice;
@@ -29,6 +30,9 @@ struct PrintOptions {
 // A4, or Letter where the locale's offices use it (the Americas that follow
 // the US paper sizes, the Philippines).
 QPageSize::PageSizeId PaperFor(const QLocale &locale);
+// The margins of every page, in millimetres: a printer's own defaults (a
+// few points) would put the text at the edge of what it can reach.
+QMarginsF SchedulePageMargins();
 // The first day of the week holding `day`, by the locale's first day of the week.
 QDate WeekStart(QDate day, const QLocale &locale);
 

@@ -251,7 +251,8 @@ QList<quint8> ReactivatingPrograms(const ProgramList &programs, const HolidayPer
     return numbers;
 }
 
-QString HolidaySummary(const HolidayPlan &plan, const HolidayPeriod &period, Language language)
+QString HolidaySummary(const HolidayPlan &plan, const HolidayPeriod &period, Language language,
+                       const QString &datePattern)
 {
     switch (plan.problem) {
     case HolidayProblem::NothingToSilence:
@@ -265,7 +266,7 @@ QString HolidaySummary(const HolidayPlan &plan, const HolidayPeriod &period, Lan
     case HolidayProblem::None:
         break;
     }
-    const QString pattern = Tr(kDatePattern, language);
+    const QString pattern = datePattern.isEmpty() ? Tr(kDatePattern, language) : datePattern;
     const QString first = period.first.toString(pattern);
     const QString resume = period.last.addDays(1).toString(pattern);
     const QList<quint8> silenced = sortedUnique(period.silenced);

@@ -75,7 +75,9 @@ QList<quint8> ProgramsFiringWithin(const ProgramList &programs, QDate first, QDa
 // period is silent, once the plan's programs are in the list; ascending.
 QList<quint8> ReactivatingPrograms(const ProgramList &programs, const HolidayPeriod &period, QDate today);
 
-// "3 programs on 20/12/2026 deactivate 14 programs; ...", or the problem in words.
-QString HolidaySummary(const HolidayPlan &plan, const HolidayPeriod &period, Language language);
+// "3 programs on 20/12/2026 deactivate 14 programs; ...", or the problem in words;
+// the dates in `datePattern` (the language's own when empty).
+QString HolidaySummary(const HolidayPlan &plan, const HolidayPeriod &period, Language language,
+                       const QString &datePattern = QString());
 
 } // namespace horalis

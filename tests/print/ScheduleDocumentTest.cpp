@@ -40,6 +40,29 @@ QString pdfText(const QByteArray &pdf, int first = 1, int last = 0)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The words of one page as pdftotext parts them: text that runs into its
+// neighbour ("FarbeTitel") is one word.
+QStringList pdfWords(const QByteArray &pdf, int page)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.pdf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        return {};
+    file.close();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                          QStringLiteral("-l"), QString::number(page), path, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    QStringList words;
+    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("<word [^>]*>([^<]*)</word>"))
+                                             .globalMatch(QString::fromUtf8(p.readAllStandardOutput()));
+    while (it.hasNext())
+        words << it.next().captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return words;
+}
+
 int pageCount(const QByteArray &pdf)
 {
     // Each page object carries "/Type /Page" once; "/Type /Pages" is the tree.
@@ -213,4 +236,42 @@ TEST(SchedulePdf, WriteFailureLeavesNoFileAndSaysWhy)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+}
+
+// A system whose short date names the month (C: "d MMM yyyy") and an editor
+// in another language: the names are the editor's, the order the system's.
+TEST(SchedulePdf, MonthNamesComeInThePrintedLanguage)
+{
+    struct Case {
+        Language language;
+        const char *printed, *week;
+    };
+    const Case cases[] = {
+        {kFrench, "Imprimé le 12 déc. 2026 10:00", "Semaine du 14 déc. 2026 au 20 déc. 2026"},
+        {kGerman, "Gedruckt am 12 Dez. 2026 10:00", "Woche vom 14 Dez. 2026 bis 20 Dez. 2026"},
+        {kSpanish, "Impreso el 12 dic 2026 10:00", "Semana del 14 dic 2026 al 20 dic 2026"},
+        {kEnglish, "Printed on 12 Dec 2026 10:00", "Week from 14 Dec 2026 to 20 Dec 2026"},
+    };
+    for (const Case &c : cases) {
+        const QString text = pdfText(SchedulePdf({}, options(c.language, QLocale::c())));
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.printed))) << c.printed << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.week))) << c.week;
+    }
+}
+
+// Every header of the program table stands whole in its own column in every
+// language: a column narrower than its header lets it run under the next one
+// ("FarbeTitel", the "e" hidden by the title).
+TEST(SchedulePdf, TableHeadersFitTheirColumnsInEveryLanguage)
+{
+    ProjectData data;
+    data.Programs = {program(1, 1, 8, 0, "Bell")};
+    for (Language language : {kFrench, kEnglish, kSpanish, kGerman}) {
+        const QStringList words = pdfWords(SchedulePdf(data, options(language)), 2);
+        for (const OwnText *header : {&print_text::kColumnNumber, &print_text::kColumnColor, &print_text::kColumnTitle,
+                                      &print_text::kColumnActive, &print_text::kColumnSchedule,
+                                      &print_text::kColumnActions, &print_text::kColumnCommentary})
+            EXPECT_TRUE(words.contains(Tr(*header, language)))
+                << Tr(*header, language).toStdString() << " in " << words.join(QLatin1Char(' ')).toStdString();
+    }
 }

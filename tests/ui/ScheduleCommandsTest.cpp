@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
@@ -19,6 +20,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QTreeWidget>
@@ -69,6 +72,29 @@ protected:
             return int(QDialog::Accepted);
         };
     }
+
+    // The left edge of the leftmost word of the first page, in points, as
+    // pdftotext -bbox measures it (-1 when it cannot be read).
+    static double leftmostText(const QString &pdf)
+    {
+        QProcess bbox;
+        bbox.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                    QStringLiteral("1"), pdf, QStringLiteral("-")});
+        if (!bbox.waitForFinished(30000) || bbox.exitCode() != 0)
+            return -1;
+        const QString html = QString::fromUtf8(bbox.readAllStandardOutput());
+        double left = -1;
+        QRegularExpressionMatchIterator words =
+            QRegularExpression(QStringLiteral("<word xMin=\"([0-9.]+)\"")).globalMatch(html);
+        while (words.hasNext()) {
+            const double x = words.next().captured(1).toDouble();
+            left = left < 0 ? x : std::min(left, x);
+        }
+        return left;
+    }
+
+    QString statusNote() const { return window->statusBar()->currentMessage(); }
 
     static QStringList checked(const HolidayDialog &dialog)
     {
@@ -160,6 +186,66 @@ TEST_F(ScheduleCommandsTest, PrintAsksTheWeekThenPrintsThroughThePrintDialog)
     EXPECT_TRUE(printed.contains(QStringLiteral("Program 8")));
     EXPECT_TRUE(printed.contains(QStringLiteral("Week from")));
     EXPECT_TRUE(printed.contains(QStringLiteral("Page 3 of 3"))) << printed.toStdString();
+}
+
+// Paper through the print dialog keeps the PDF's 15 mm (42.5 pt) margins,
+// whatever margins the printer brings; each way out says where it went.
+TEST_F(ScheduleCommandsTest, PrintedPagesKeepThePdfsMarginsAndBothSayWhereTheyWent)
+{
+    startSchool();
+    const QString exported = path("exported.pdf");
+    prompts.dialogs.push_back(week(QDate(2026, 12, 16)));
+    prompts.files.push_back(exported);
+    trigger("ExportSchedulePdf1");
+    EXPECT_EQ(statusNote(), QStringLiteral("Schedule written to ") + exported);
+
+    const QString printed = path("printed.pdf");
+    prompts.dialogs.push_back(week(QDate(2026, 12, 16)));
+    prompts.dialogs.push_back([&printed](QDialog *d) {
+        auto *dialog = qobject_cast<QPrintDialog *>(d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        // As a printer whose driver reaches close to the edge would hand it back.
+        dialog->printer()->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(printed);
+        return int(QDialog::Accepted);
+    });
+    window->statusBar()->clearMessage();
+    trigger("PrintSchedule1");
+    EXPECT_EQ(statusNote(), QStringLiteral("Schedule written to ") + printed);
+
+    const double pdfLeft = leftmostText(exported);
+    const double paperLeft = leftmostText(printed);
+    EXPECT_NEAR(pdfLeft, 42.5, 2.0);
+    EXPECT_NEAR(paperLeft, pdfLeft, 0.5);
+
+    // The notes speak the editor's language.
+    window->French1Click();
+    prompts.dialogs.push_back(week(QDate(2026, 12, 16)));
+    prompts.files.push_back(exported);
+    trigger("ExportSchedulePdf1");
+    EXPECT_EQ(statusNote(), QString::fromUtf8("Horaire écrit dans ") + exported);
+}
+
+// The save dialog opens on the project's folder and name; once a PDF is
+// written, the next export of the same project offers that file.
+TEST_F(ScheduleCommandsTest, PdfSaveDialogStartsWithTheProjectsFolderAndName)
+{
+    startSchool();
+    prompts.dialogs.push_back(week(QDate(2026, 12, 16)));
+    prompts.files.push_back(QString());
+    trigger("ExportSchedulePdf1");
+    EXPECT_EQ(prompts.fileDialogDirectory, path("school.pdf"));
+
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("out")));
+    prompts.dialogs.push_back(week(QDate(2026, 12, 16)));
+    prompts.files.push_back(path("out/week 51.pdf"));
+    trigger("ExportSchedulePdf1");
+    prompts.dialogs.push_back(week(QDate(2026, 12, 16)));
+    prompts.files.push_back(QString());
+    trigger("ExportSchedulePdf1");
+    EXPECT_EQ(prompts.fileDialogDirectory, path("out/week 51.pdf"));
 }
 
 TEST_F(ScheduleCommandsTest, HolidayDialogPrechecksWhatWouldFireAndAddsTheProgramsAsPlanned)

@@ -147,6 +147,38 @@ TEST(WeekWindow, CountsTheFlagsFromTodayAndSaysSo)
     EXPECT_EQ(window.agenda().firings.front().minute, 7 * 60 + 30);
 }
 
+// A French editor on a system whose short date names the month (C gives
+// "d MMM yyyy"): the names are French, the order stays the system's.
+TEST(WeekWindow, DayAndMonthNamesFollowTheEditorsLanguage)
+{
+    ScopedClock clock(EncodeDate(2027, 1, 6) + EncodeTime(10, 0, 0, 0));
+    LocaleScope locale(QLocale::c());
+    ProjectDocument doc;
+    ProjectData data;
+    data.Programs = {daily(1, 8, 0)};
+    doc.replaceAll(data);
+    struct Case {
+        Language language;
+        const char *range, *firstRow, *stateFrom;
+    };
+    const Case cases[] = {
+        {kFrench, "Du 4 janv. 2027 au 10 janv. 2027", "lun. 4 janv. 2027  08:00", "État depuis le 4 janv. 2027"},
+        {kSpanish, "Del 4 ene 2027 al 10 ene 2027", "lun 4 ene 2027  08:00", "Estado desde el 4 ene 2027"},
+        {kGerman, "Vom 4 Jan. 2027 bis 10 Jan. 2027", "Mo. 4 Jan. 2027  08:00", "Zustand ab 4 Jan. 2027"},
+        {kEnglish, "From 4 Jan 2027 to 10 Jan 2027", "Mon 4 Jan 2027  08:00", "State from 4 Jan 2027"},
+    };
+    for (const Case &c : cases) {
+        setUiLanguage(c.language);
+        WeekWindow window(&doc);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("WeekRange"))->text(), QString::fromUtf8(c.range));
+        EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("StateFrom"))->text(), QString::fromUtf8(c.stateFrom));
+        EXPECT_EQ(window.agendaTable()->model()->index(0, 0).data().toString(), QString::fromUtf8(c.firstRow));
+    }
+    setUiLanguage(kEnglish);
+}
+
 class WeekWindowInEditor : public MainWindowTest {};
 
 TEST_F(WeekWindowInEditor, AClickOnAMarkOrAnAgendaRowSelectsTheProgram)

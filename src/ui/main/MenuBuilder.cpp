@@ -178,7 +178,7 @@ void TForm1::buildMenusAndToolBar()
 
     for (QMenu *m : {File1, Edit1, View1, SendReceive1, Options1, Help1})
         bar->addMenu(m);
-    new PrintCommands(this, m_document, m_prompts, File1, Exit1->objectName());
+    new PrintCommands(this, m_session, m_prompts, File1, Exit1->objectName());
     // The holiday's programs arrive through the session as one undo step;
     // the first of them is shown.
     connect(new HolidayCommands(this, m_session, m_prompts, Edit1), &HolidayCommands::programsAdded, this,

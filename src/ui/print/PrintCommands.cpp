@@ -1,5 +1,6 @@
 #include "ui/print/PrintCommands.h"
 
+#include "document/ProjectSession.h"
 #include "model/ProjectDocument.h"
 #include "print/PrintTexts.h"
 #include "print/ScheduleDocument.h"
@@ -11,17 +12,19 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStatusBar>
 
 namespace horalis {
 
-PrintCommands::PrintCommands(QWidget *window, ProjectDocument *document, Prompts *prompts, QMenu *fileMenu,
+PrintCommands::PrintCommands(QWidget *window, ProjectSession *session, Prompts *prompts, QMenu *fileMenu,
                              const QString &beforeName)
     : QObject(window)
     , m_window(window)
-    , m_document(document)
+    , m_session(session)
     , m_prompts(prompts)
     , m_print(new QAction(this))
     , m_exportPdf(new QAction(this))
@@ -40,6 +43,13 @@ PrintCommands::PrintCommands(QWidget *window, ProjectDocument *document, Prompts
     // The menu captions itself in the current language each time it opens.
     connect(fileMenu, &QMenu::aboutToShow, this, &PrintCommands::caption);
     caption();
+
+    if (auto *main = qobject_cast<QMainWindow *>(window))
+        connect(this, &PrintCommands::noted, main, [main](const QString &note) {
+            // A passing note, as after a transfer: success needs no click.
+            constexpr int kNoteMs = 8000;
+            main->statusBar()->showMessage(note, kNoteMs);
+        });
 }
 
 void PrintCommands::caption()
@@ -73,28 +83,55 @@ void PrintCommands::printSchedule()
         return;
     const PrintOptions o = options();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(PaperFor(o.locale)));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setDocName(cp1252::toUnicode(m_document->project().ProjectName));
+    printer.setPageLayout(QPageLayout(QPageSize(PaperFor(o.locale)), QPageLayout::Portrait, SchedulePageMargins(),
+                                      QPageLayout::Millimeter));
+    printer.setDocName(cp1252::toUnicode(m_session->document()->project().ProjectName));
     QPrintDialog dialog(&printer, m_window);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     if (m_prompts->execDialog(&dialog) != QDialog::Accepted)
         return;
-    PaintSchedule(printer, {m_document->project(), m_document->programs()}, o);
+    // The dialog hands back the printer's own margins with the paper the
+    // user picked: the pages keep the PDF's.
+    printer.setPageMargins(SchedulePageMargins(), QPageLayout::Millimeter);
+    PaintSchedule(printer, {m_session->document()->project(), m_session->document()->programs()}, o);
+    const QString file = printer.outputFileName();
+    if (printer.printerState() == QPrinter::Error) {
+        m_prompts->error(m_window, Tr(print_text::kPrintFailed, uiLanguage())
+                                       .arg(file.isEmpty() ? printer.printerName() : file));
+        return;
+    }
+    emit noted(file.isEmpty() ? Tr(print_text::kSentToPrinter, uiLanguage())
+                              : Tr(print_text::kWrittenTo, uiLanguage()).arg(QDir::toNativeSeparators(file)));
+}
+
+QString PrintCommands::suggestedPdf() const
+{
+    const QString project = m_session->fileName();
+    if (!m_lastPdf.isEmpty() && m_lastPdfProject == project)
+        return m_lastPdf;
+    if (project.isEmpty())
+        return m_lastPdf.isEmpty() ? QDir::homePath() : QFileInfo(m_lastPdf).absolutePath();
+    const QFileInfo info(project);
+    return info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
 }
 
 void PrintCommands::exportSchedulePdf()
 {
     if (!chooseWeek())
         return;
-    const QString path = m_prompts->saveFile(m_window, Tr(print_text::kPdfFilter, uiLanguage()), QStringLiteral("pdf"),
-                                             m_folder.isEmpty() ? QDir::homePath() : m_folder);
+    const QString path =
+        m_prompts->saveFile(m_window, Tr(print_text::kPdfFilter, uiLanguage()), QStringLiteral("pdf"), suggestedPdf());
     if (path.isEmpty())
         return;
-    m_folder = QFileInfo(path).absolutePath();
+    m_lastPdf = path;
+    m_lastPdfProject = m_session->fileName();
     QString error;
-    if (!WriteSchedulePdf(path, {m_document->project(), m_document->programs()}, options(), &error))
+    if (!WriteSchedulePdf(path, {m_session->document()->project(), m_session->document()->programs()}, options(),
+                          &error)) {
         m_prompts->error(m_window, Tr(print_text::kWriteFailed, uiLanguage()).arg(path, error));
+        return;
+    }
+    emit noted(Tr(print_text::kWrittenTo, uiLanguage()).arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace horalis

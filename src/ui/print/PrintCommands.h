@@ -12,15 +12,17 @@ class QWidget;
 
 namespace horalis {
 
-class ProjectDocument;
+class ProjectSession;
 class Prompts;
 struct PrintOptions;
 
 class PrintCommands : public QObject {
     Q_OBJECT
 public:
-    // Adds the two items to `fileMenu`, before the item named `beforeName` (at the end when there is none).
-    PrintCommands(QWidget *window, ProjectDocument *document, Prompts *prompts, QMenu *fileMenu,
+    // Adds the two items to `fileMenu`, before the item named `beforeName` (at
+    // the end when there is none). When `window` is a main window, its status
+    // bar shows where the schedule went.
+    PrintCommands(QWidget *window, ProjectSession *session, Prompts *prompts, QMenu *fileMenu,
                   const QString &beforeName);
 
     QAction *printAction() const { return m_print; }
@@ -29,20 +31,28 @@ public:
     void printSchedule();
     void exportSchedulePdf();
 
+signals:
+    // Where the schedule went, in words: "Schedule written to /path/file.pdf".
+    void noted(const QString &note);
+
 private:
     void caption();
     // Asks for the week; false when the user cancelled.
     bool chooseWeek();
     PrintOptions options() const;
+    // Where the save dialog starts: the last PDF of this project, else the
+    // project's folder and name with ".pdf".
+    QString suggestedPdf() const;
 
     QWidget *m_window;
-    ProjectDocument *m_document;
+    ProjectSession *m_session;
     Prompts *m_prompts;
     QAction *m_print;
     QAction *m_exportPdf;
     QDate m_week = QDate::currentDate();
-    // Where the last PDF went; the next one is offered there.
-    QString m_folder;
+    // The last PDF written and the project file it was written for.
+    QString m_lastPdf;
+    QString m_lastPdfProject;
 };
 
 } // namespace horalis

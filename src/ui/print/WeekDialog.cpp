@@ -1,7 +1,9 @@
 #include "ui/print/WeekDialog.h"
 
 #include "print/PrintTexts.h"
+#include "ui/DateFields.h"
 #include "ui/UiLanguage.h"
+#include "ui/WindowPlacement.h"
 #include "ui/dialogs/DialogButtons.h"
 
 #include <QDateEdit>
@@ -18,8 +20,7 @@ WeekDialog::WeekDialog(QWidget *parent, QDate day)
     m_label = new QLabel(Tr(print_text::kWeekDialogLabel, uiLanguage()), this);
     m_date = new QDateEdit(day, this);
     m_date->setObjectName(QStringLiteral("PrintWeekDate"));
-    m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    SetUpDateField(m_date, uiLanguage());
     m_label->setBuddy(m_date);
     const OkCancelButtons buttons = MakeOkCancel(this);
     CaptionOkCancel(buttons);
@@ -27,6 +28,7 @@ WeekDialog::WeekDialog(QWidget *parent, QDate day)
     layout->addWidget(m_label);
     layout->addWidget(m_date);
     layout->addLayout(buttons.row);
+    MakeRoomForTitle(this);
 }
 
 QDate WeekDialog::day() const { return m_date->date(); }

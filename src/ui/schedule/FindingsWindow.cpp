@@ -3,6 +3,7 @@
 #include "schedule/CheckTexts.h"
 #include "text/ProgramText.h"
 #include "ui/UiLanguage.h"
+#include "ui/WindowPlacement.h"
 #include "ui/schedule/ScheduleFindings.h"
 #include "ui/schedule/ScheduleMarks.h"
 
@@ -44,6 +45,7 @@ FindingsWindow::FindingsWindow(ProjectDocument *document, QWidget *parent)
     , m_summary(new QLabel)
 {
     setObjectName(QStringLiteral("FindingsWindow"));
+    KeepOnScreen(this);
     m_list->setObjectName(QStringLiteral("FindingsList"));
     m_summary->setObjectName(QStringLiteral("FindingsSummary"));
     m_list->setColumnCount(2);

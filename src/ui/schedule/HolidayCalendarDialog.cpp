@@ -2,7 +2,9 @@
 
 #include "schedule/HolidayTexts.h"
 #include "text/ProgramText.h"
+#include "ui/DateFields.h"
 #include "ui/UiLanguage.h"
+#include "ui/WindowPlacement.h"
 #include "ui/dialogs/DialogButtons.h"
 #include "ui/main/MainIcons.h"
 #include "ui/schedule/HolidayDialog.h"
@@ -44,7 +46,7 @@ HolidayCalendarDialog::HolidayCalendarDialog(QWidget *parent, const ProgramList 
     file->setObjectName(QStringLiteral("HolidayCalendarFile"));
     file->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    const QString pattern = say(kDatePattern);
+    const QString pattern = DateFieldFormat();
     m_periods = new QTreeWidget(this);
     m_periods->setObjectName(QStringLiteral("HolidayCalendarPeriods"));
     m_periods->setRootIsDecorated(false);
@@ -97,6 +99,7 @@ HolidayCalendarDialog::HolidayCalendarDialog(QWidget *parent, const ProgramList 
     layout->addWidget(m_numbers);
     layout->addLayout(buttons.row);
     resize(640, 640);
+    MakeRoomForTitle(this);
 
     connect(m_periods, &QTreeWidget::itemChanged, this, &HolidayCalendarDialog::precheck);
     connect(m_time, &QTimeEdit::timeChanged, this, &HolidayCalendarDialog::updateNumbers);
@@ -149,7 +152,7 @@ void HolidayCalendarDialog::updateNumbers()
     else if (chosen.isEmpty())
         text = say(kCalendarNoPeriod);
     else if (p.problem != HolidayProblem::None)
-        text = HolidaySummary(p, chosen.constFirst(), uiLanguage());
+        text = HolidaySummary(p, chosen.constFirst(), uiLanguage(), DateFieldFormat());
     else {
         text = say(kCalendarNumbers).arg(p.needed).arg(chosen.size()).arg(p.available - p.needed);
         ok = true;

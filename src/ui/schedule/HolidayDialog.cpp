@@ -3,7 +3,9 @@
 #include "schedule/HolidayTexts.h"
 #include "text/Cp1252.h"
 #include "text/ProgramText.h"
+#include "ui/DateFields.h"
 #include "ui/UiLanguage.h"
+#include "ui/WindowPlacement.h"
 #include "ui/dialogs/DialogButtons.h"
 #include "ui/main/MainIcons.h"
 
@@ -100,8 +102,7 @@ HolidayDialog::HolidayDialog(QWidget *parent, const ProgramList &programs, QDate
     m_last = new QDateEdit(first.addDays(13), this);
     m_last->setObjectName(QStringLiteral("HolidayLastDay"));
     for (QDateEdit *edit : {m_first, m_last}) {
-        edit->setCalendarPopup(true);
-        edit->setDisplayFormat(say(kDatePattern));
+        SetUpDateField(edit, uiLanguage());
         edit->setDateRange(earliest, latest);
     }
     m_time = new QTimeEdit(QTime(0, 0), this);
@@ -149,6 +150,7 @@ HolidayDialog::HolidayDialog(QWidget *parent, const ProgramList &programs, QDate
     layout->addWidget(m_summary);
     layout->addLayout(buttons.row);
     resize(560, 520);
+    MakeRoomForTitle(this);
 
     connect(m_first, &QDateEdit::dateChanged, this, [this](QDate day) {
         // Keep the period's length when the first day moves past the last.
@@ -197,7 +199,7 @@ HolidayPlan HolidayDialog::plan() const { return PlanHolidayPeriod(m_programs, p
 void HolidayDialog::updateSummary()
 {
     const HolidayPlan p = plan();
-    m_summary->setText(HolidaySummary(p, period(), uiLanguage()));
+    m_summary->setText(HolidaySummary(p, period(), uiLanguage(), DateFieldFormat()));
     // A problem reads in red; OK stays off until it is solved.
     m_summary->setStyleSheet(p.problem == HolidayProblem::None ? QString() : QStringLiteral("color: #b00000;"));
     m_ok->setEnabled(p.problem == HolidayProblem::None);

@@ -2,6 +2,7 @@
 
 #include "model/Palette.h"
 #include "text/Cp1252.h"
+#include "text/DateText.h"
 #include "text/ProgramText.h"
 
 #include <QHelpEvent>
@@ -31,16 +32,6 @@ QColor markColor(const TOrvikProg &p) { return QColor::fromRgb(ToRgb(p.Color)); 
 QColor textOn(const QColor &c) { return qGray(c.rgb()) > 140 ? Qt::black : Qt::white; }
 
 } // namespace
-
-QLocale WeekView::LanguageLocale(Language language)
-{
-    switch (language) {
-    case kFrench: return QLocale(QLocale::French, QLocale::France);
-    case kSpanish: return QLocale(QLocale::Spanish, QLocale::Spain);
-    case kGerman: return QLocale(QLocale::German, QLocale::Germany);
-    default: return QLocale(QLocale::English, QLocale::UnitedKingdom);
-    }
-}
 
 WeekView::WeekView(QWidget *parent) : QWidget(parent)
 {
@@ -218,8 +209,9 @@ void WeekView::paintEvent(QPaintEvent *event)
     const QPalette &pal = palette();
     painter.fillRect(dirty, pal.base());
     const int cw = columnWidth();
+    // Day and month names in the editor's language; the order of the user's dates.
     const QLocale names = LanguageLocale(m_language);
-    const QLocale dates;
+    const QLocale user;
     const QColor grid = pal.color(QPalette::Mid);
     const QColor todayTint = [&] {
         QColor c = pal.color(QPalette::Highlight);
@@ -243,7 +235,7 @@ void WeekView::paintEvent(QPaintEvent *event)
             painter.drawText(head.adjusted(0, 2, 0, -kHeaderHeight / 2), Qt::AlignCenter,
                              names.dayName(date.dayOfWeek(), QLocale::LongFormat));
             painter.drawText(head.adjusted(0, kHeaderHeight / 2, 0, -2), Qt::AlignCenter,
-                             dates.toString(date, QLocale::ShortFormat));
+                             ShortDateText(date, user, m_language));
         }
     }
     painter.setFont(font());

@@ -5,7 +5,6 @@
 
 #include "schedule/Agenda.h"
 
-#include <QLocale>
 #include <QStaticText>
 #include <QWidget>
 
@@ -30,9 +29,6 @@ public:
     // Index of the firing whose mark is at `pos`, -1 for none.
     int firingAt(QPoint pos) const;
     QRect cellRect(int day, int hour) const;
-
-    // Day names come in the editor's language; dates keep the user's own format.
-    static QLocale LanguageLocale(Language language);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -4,8 +4,10 @@
 #include "model/ProjectDocument.h"
 #include "schedule/AgendaTexts.h"
 #include "text/Cp1252.h"
+#include "text/DateText.h"
 #include "text/ProgramText.h"
 #include "ui/UiLanguage.h"
+#include "ui/WindowPlacement.h"
 #include "ui/schedule/WeekView.h"
 
 #include <QEvent>
@@ -15,10 +17,13 @@
 #include <QLabel>
 #include <QLocale>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace horalis {
 
@@ -57,9 +62,7 @@ public:
             switch (index.column()) {
             case 0: {
                 const QDateTime t = m_agenda.timeOf(f);
-                return WeekView::LanguageLocale(uiLanguage()).dayName(t.date().dayOfWeek(), QLocale::ShortFormat) +
-                       QLatin1Char(' ') +
-                       QLocale().toString(t.date(), QLocale::ShortFormat) + QStringLiteral("  ") +
+                return DayAndDateText(t.date(), QLocale(), uiLanguage()) + QStringLiteral("  ") +
                        t.toString(QStringLiteral("HH:mm"));
             }
             case 1: return ZeroPadded(f.number, 3);
@@ -115,6 +118,7 @@ WeekWindow::WeekWindow(ProjectDocument *document, QWidget *parent)
 {
     setObjectName(QStringLiteral("WeekWindow"));
     resize(980, 720);
+    KeepOnScreen(this);
 
     m_previous = button(this, "PreviousWeek", Qt::LeftArrow);
     m_today = button(this, "ThisWeek");
@@ -162,7 +166,6 @@ WeekWindow::WeekWindow(ProjectDocument *document, QWidget *parent)
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setColumnWidth(0, 190);
     m_table->setColumnWidth(1, 70);
     m_table->setColumnWidth(2, 220);
 
@@ -239,11 +242,18 @@ void WeekWindow::recompute()
     m_view->setAgenda(m_agenda, programs, today());
     m_model->setAgenda(m_agenda, programs);
     const Language language = uiLanguage();
-    const QLocale locale;
+    const QLocale user;
     m_range->setText(Tr(agenda_text::kWeekRange, language)
-                         .arg(locale.toString(m_firstDay, QLocale::ShortFormat),
-                              locale.toString(m_firstDay.addDays(6), QLocale::ShortFormat)));
-    m_stateFrom->setText(Tr(agenda_text::kStateFrom, language).arg(locale.toString(since, QLocale::ShortFormat)));
+                         .arg(ShortDateText(m_firstDay, user, language),
+                              ShortDateText(m_firstDay.addDays(6), user, language)));
+    m_stateFrom->setText(Tr(agenda_text::kStateFrom, language).arg(ShortDateText(since, user, language)));
+    // The time column as wide as this week's longest day and date in this language.
+    int timeWidth = 0;
+    for (int day = 0; day < 7; ++day)
+        timeWidth = std::max(timeWidth, m_table->fontMetrics().horizontalAdvance(
+                                            DayAndDateText(m_firstDay.addDays(day), user, language) +
+                                            QStringLiteral("  00:00")));
+    m_table->setColumnWidth(0, timeWidth + 2 * m_table->style()->pixelMetric(QStyle::PM_HeaderMargin) + 12);
     m_count->setText(m_agenda.firings.isEmpty()
                          ? Tr(agenda_text::kNothingFires, language)
                          : Tr(agenda_text::kFiringCount, language).arg(m_agenda.firings.size()));
