@@ -186,8 +186,11 @@ void TForm1::FormActivate()
 void TForm1::closeEvent(QCloseEvent *event)
 {
     if (!m_closed) {
+        if (!SavePrompt()) {
+            event->ignore();
+            return;
+        }
         m_closed = true;
-        SavePrompt();
         const FileResult written = WriteSettings(m_settingsPath, currentSettings());
         if (!written.ok)
             m_prompts->error(this, written.describe());

@@ -139,8 +139,10 @@ public:
     void FormMouseWheelDown();
     void FormMouseWheelUp();
 
-    // Save prompt: asks to save a modified project; always lets the caller go on.
-    void SavePrompt();
+    // Save prompt: asks to save a modified project before it is left. False
+    // when the project must stay: the user cancelled, or chose to save and
+    // nothing was saved (the Save as dialog cancelled, the write failed).
+    [[nodiscard]] bool SavePrompt();
 
 protected:
     bool event(QEvent *event) override;
