@@ -73,6 +73,8 @@ public:
     QString ProjectFileName() const;
     // The project to open at the first activation in place of the last one
     // the settings name (the file given on the command line). Before show().
+    // When it cannot be read, the editor starts with an empty project and
+    // says why, as Open does.
     void setStartupProject(const QString &fileName);
     QString ExportPath() const;
     bool IsModified() const;
@@ -214,6 +216,7 @@ private:
     bool m_activationQueued = false;
     bool m_closed = false;
     QString m_startupError;
+    QString m_startupProject;
     int m_wheelAccumulator = 0;
 
     // Menus and their items, named as the users and tests know them.
