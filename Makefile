@@ -10,7 +10,7 @@ WERROR  ?= OFF
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 
 PACKAGES = cmake ninja-build g++ clang libclang-rt-14-dev \
-           qt6-base-dev qt6-serialport-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins \
+           qt6-base-dev qt6-serialport-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n \
            libgtest-dev libgmock-dev libbenchmark-dev \
            pkg-config libical-dev poppler-utils \
            scdoc librsvg2-bin dpkg-dev file

@@ -16,7 +16,8 @@ enum class DocumentText : int {
     NewProgram,         // %1: the program's number, "007"
     DeleteProgram,
     CutProgram,
-    Paste,
+    Paste,              // one program: %1 its number
+    PastePrograms,      // several: %1 how many
     MoveProgramUp,
     MoveProgramDown,
     DeleteColorGroup,   // %1: the group, "003"

@@ -113,6 +113,8 @@ InsertProgramsCommand::InsertProgramsCommand(ProjectSession *session, int first,
 
 QString InsertProgramsCommand::describe(Language language) const
 {
+    if (m_name == DocumentText::Paste && m_programs.size() > 1)
+        return Tr(DocumentText::PastePrograms, language).arg(m_programs.size());
     return named(m_name, language, m_programs.isEmpty() ? 0 : m_programs.first().Number);
 }
 

@@ -35,4 +35,6 @@ QStringList MismatchWarning(const VerifyReport &report, Language language)
     return lines;
 }
 
+QString NoSuchPortMessage(const QString &port, Language language) { return Tr(kNoSuchPort, language).arg(port); }
+
 } // namespace horalis::linktext

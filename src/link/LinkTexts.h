@@ -52,6 +52,10 @@ inline constexpr OwnText kExportUnreadable{
     "The file 'horal.hls' could not be read back from the card: %1",
     "No se pudo releer el archivo 'horal.hls' de la tarjeta: %1",
     "Die Datei 'horal.hls' konnte nicht von der Karte zurückgelesen werden: %1"};
+// %1: the port's name or path as the user gave it.
+inline constexpr OwnText kNoSuchPort{
+    "Le port %1 n'existe pas", "The port %1 does not exist", "El puerto %1 no existe",
+    "Der Port %1 existiert nicht"};
 
 // The parts of a block, in BlockField order.
 inline constexpr OwnText kFieldNames[] = {
@@ -72,8 +76,11 @@ static_assert(std::size(kFieldNames) == std::size_t(BlockField::Other) + 1);
 inline constexpr OwnText kAll[] = {
     kTransmittedAndVerified, kOneTransmittedAndVerified, kVerifyAfterTransmit, kVerifying,
     kMismatchHeading,        kMismatchMissing,           kMismatchExtra,       kMismatchDiffers,
-    kReadBackFailed,         kExportDiffers,             kExportUnreadable,
+    kReadBackFailed,         kExportDiffers,             kExportUnreadable,    kNoSuchPort,
 };
+
+// "The port /dev/ttyUSB7 does not exist", in `language`.
+QString NoSuchPortMessage(const QString &port, Language language);
 
 // "Program 12: differs (time, action values)" and its kin.
 QString DescribeMismatch(const BlockMismatch &mismatch, Language language);

@@ -53,6 +53,7 @@ SerialDriver::TransferScope::~TransferScope()
 
 LinkResult SerialDriver::OpenPort(const QString &portName)
 {
+    m_portMissing = false;
     if (m_waiting || m_port.isOpen())
         return LinkResult::OpenError;
     if (portName.isEmpty() || portName == QLatin1String(kNoPortName))
@@ -61,6 +62,7 @@ LinkResult SerialDriver::OpenPort(const QString &portName)
     m_port.setPortName(portName);
     m_port.clearError();
     if (!m_port.open(QIODevice::ReadWrite)) {
+        m_portMissing = m_port.error() == QSerialPort::DeviceNotFoundError;
         // The device opened but its line settings could not be read: it is
         // no serial line (a plain file, /dev/null...).
         return m_port.error() == QSerialPort::UnsupportedOperationError ? LinkResult::ParamsError

@@ -61,6 +61,9 @@ public:
     // after opening releases the port again.
     // On Linux the line is also asked for low latency (see RequestLowLatency).
     LinkResult OpenPort(const QString &portName);
+    // True when the last OpenPort failed because no device has that name: a
+    // mistyped path, an adapter that is not plugged in.
+    bool portMissing() const { return m_portMissing; }
     LinkResult ClosePort();
     LinkResult PurgePort();
     bool isOpen() const { return m_port.isOpen(); }
@@ -132,6 +135,7 @@ private:
     bool m_waiting = false;
     bool m_lowLatency = false;
     bool m_releaseLowLatency = false;
+    bool m_portMissing = false;
     int m_transferDepth = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "link/Transfers.h"
 
+#include "link/LinkTexts.h"
+
 namespace horalis {
 namespace {
 
@@ -131,7 +133,11 @@ LinkResult RunOnPort(SerialDriver &driver, const QString &portName, const std::f
 
     LinkResult code = driver.OpenPort(portName);
     if (code != LinkResult::Ok) {
-        call(hooks.showResult, code);
+        // "Opening Error" would send the user looking for a fault in the line.
+        if (driver.portMissing())
+            call(hooks.showMessage, linktext::NoSuchPortMessage(portName, hooks.language));
+        else
+            call(hooks.showResult, code);
         return code;
     }
     code = operation ? operation() : LinkResult::Ok;

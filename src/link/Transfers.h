@@ -66,7 +66,7 @@ LinkResult StoreProjectName(SerialDriver &driver, const Text &projectName, const
 LinkResult ReceivePrograms(SerialDriver &driver, const AddReceivedProgram &add, const TransferHooks &hooks);
 
 // The port around one transfer: opens `portName` (a failure is shown and
-// returned), runs `operation`, closes the port (a closing failure counts
+// returned; a port that does not exist is shown as such), runs `operation`, closes the port (a closing failure counts
 // only when the operation succeeded; it is not shown).
 LinkResult RunOnPort(SerialDriver &driver, const QString &portName, const std::function<LinkResult()> &operation,
                      const TransferHooks &hooks);

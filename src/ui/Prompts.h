@@ -13,6 +13,9 @@ class QDialog;
 
 namespace horalis {
 
+// The answers to the question asked before the project is left.
+enum class SaveAnswer { Save, Discard, Cancel };
+
 class Prompts {
 public:
     virtual ~Prompts() = default;
@@ -21,10 +24,13 @@ public:
     virtual bool askYesNo(QWidget *parent, const QString &text) = 0;
     // The same question where going on is the risky answer: Enter answers No.
     virtual bool askYesNoDefaultNo(QWidget *parent, const QString &text) { return askYesNo(parent, text); }
-    // The question whether to save before the project is left. It only goes
-    // away with an answer: Escape or the close box would otherwise mean No,
-    // and No goes on without saving.
-    virtual bool askSaveChanges(QWidget *parent, const QString &text) { return askYesNo(parent, text); }
+    // The question whether to save before the project is left: "&Oui",
+    // "&Non" and "Annuler". Escape and the close box call the leaving off,
+    // never No, which goes on without saving.
+    virtual SaveAnswer askSaveChanges(QWidget *parent, const QString &text)
+    {
+        return askYesNo(parent, text) ? SaveAnswer::Save : SaveAnswer::Discard;
+    }
     // Warning box: title "Avertissement", one button "OK".
     virtual void warn(QWidget *parent, const QString &text) = 0;
     // The runtime's error box for file and conversion errors.

@@ -19,6 +19,7 @@ const QString kWarningTitle = QStringLiteral("Avertissement");
 const QString kQuestionTitle = QStringLiteral("Confirmation");
 const QString kYes = QStringLiteral("&Oui");
 const QString kNo = QStringLiteral("&Non");
+const QString kCancel = QStringLiteral("Annuler");
 const QString kOk = QStringLiteral("OK");
 
 void showOkBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
@@ -38,19 +39,13 @@ QtPrompts::~QtPrompts() { delete m_directoryDialog; }
 
 namespace {
 
-enum class Escape { AnswersNo, DoesNothing };
-
-bool askQuestion(QWidget *parent, const QString &text, bool defaultYes, Escape escape = Escape::AnswersNo)
+bool askQuestion(QWidget *parent, const QString &text, bool defaultYes)
 {
     QMessageBox box(QMessageBox::Question, kQuestionTitle, text, QMessageBox::NoButton, parent, kFixedDialogFlags);
     QPushButton *yes = box.addButton(kYes, QMessageBox::YesRole);
-    // A message box takes a No button as its escape button unless it has
-    // none: as an action button, No is only ever clicked, and the box then
-    // ignores Escape and refuses to close by its close box.
-    QPushButton *no = box.addButton(kNo, escape == Escape::AnswersNo ? QMessageBox::NoRole : QMessageBox::ActionRole);
+    QPushButton *no = box.addButton(kNo, QMessageBox::NoRole);
     box.setDefaultButton(defaultYes ? yes : no);
-    if (escape == Escape::AnswersNo)
-        box.setEscapeButton(no);
+    box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes;
 }
@@ -61,9 +56,22 @@ bool QtPrompts::askYesNo(QWidget *parent, const QString &text) { return askQuest
 
 bool QtPrompts::askYesNoDefaultNo(QWidget *parent, const QString &text) { return askQuestion(parent, text, false); }
 
-bool QtPrompts::askSaveChanges(QWidget *parent, const QString &text)
+SaveAnswer QtPrompts::askSaveChanges(QWidget *parent, const QString &text)
 {
-    return askQuestion(parent, text, true, Escape::DoesNothing);
+    QMessageBox box(QMessageBox::Question, kQuestionTitle, text, QMessageBox::NoButton, parent, kFixedDialogFlags);
+    QPushButton *yes = box.addButton(kYes, QMessageBox::YesRole);
+    QPushButton *no = box.addButton(kNo, QMessageBox::NoRole);
+    QPushButton *cancel = box.addButton(kCancel, QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    // A reflexive Escape, or the close box, keeps the project open: No would
+    // throw the changes away.
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == yes)
+        return SaveAnswer::Save;
+    if (box.clickedButton() == no)
+        return SaveAnswer::Discard;
+    return SaveAnswer::Cancel;
 }
 
 void QtPrompts::warn(QWidget *parent, const QString &text)

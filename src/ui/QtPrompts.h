@@ -15,7 +15,7 @@ public:
 
     bool askYesNo(QWidget *parent, const QString &text) override;
     bool askYesNoDefaultNo(QWidget *parent, const QString &text) override;
-    bool askSaveChanges(QWidget *parent, const QString &text) override;
+    SaveAnswer askSaveChanges(QWidget *parent, const QString &text) override;
     void warn(QWidget *parent, const QString &text) override;
     void error(QWidget *parent, const QString &text) override;
     QString openFile(QWidget *parent, const QString &filter, const QString &directory) override;

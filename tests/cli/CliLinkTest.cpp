@@ -108,6 +108,30 @@ TEST(CliLink, FailuresGiveTheLinkMessageAndExitCode)
     EXPECT_TRUE(none.err.contains(QLatin1String("Opening Error of COM port"))) << none.err.toStdString();
 }
 
+TEST(CliLink, APortThatDoesNotExistIsNamedAsSuch)
+{
+    QTemporaryDir dir;
+    ProjectData project;
+    project.Programs = {program(3, 8)};
+    const QString source = dir.filePath(QStringLiteral("source.prg"));
+    ASSERT_TRUE(WriteProjectFile(source, project, kDmy).ok);
+    const QString port = dir.filePath(QStringLiteral("ttyUSB7"));
+    const QString message = QStringLiteral("horalis: The port %1 does not exist\n").arg(port);
+
+    const ToolRun sent = runTool({QStringLiteral("send"), QStringLiteral("--port"), port, source});
+    EXPECT_EQ(sent.code, 1);
+    EXPECT_EQ(sent.err, message);
+    const QStringList rows = sent.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 2) << sent.out.toStdString();
+    EXPECT_TRUE(rows[1].contains(QStringLiteral("The port %1 does not exist").arg(port))) << rows[1].toStdString();
+
+    const QString target = dir.filePath(QStringLiteral("out.prg"));
+    const ToolRun received = runTool({QStringLiteral("receive"), QStringLiteral("--port"), port, target});
+    EXPECT_EQ(received.code, 1);
+    EXPECT_EQ(received.err, message);
+    EXPECT_FALSE(QFile::exists(target));
+}
+
 TEST(CliLink, ANegativeProgramCountSendsNothing)
 {
     QTemporaryDir dir;

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -58,10 +57,10 @@ TEST(CommandLine, EveryProgramShowsTheProjectVersion)
     }
 }
 
-TEST(CommandLine, EditorRefusesWhatItCannotOpenBeforeShowingAWindow)
+// A project path that cannot be opened is not refused here: the window opens
+// and says why, as Open does.
+TEST(CommandLine, EditorRefusesBadArgumentsBeforeShowingAWindow)
 {
-    QTemporaryDir dir;
-    const QString missing = dir.filePath(QStringLiteral("missing.prg"));
     const struct {
         QStringList args;
         int code;
@@ -69,8 +68,6 @@ TEST(CommandLine, EditorRefusesWhatItCannotOpenBeforeShowingAWindow)
         QString text;
     } cases[] = {
         {{QStringLiteral("--help")}, 0, QStringLiteral("out"), QStringLiteral("Usage: horalis-programmer [FILE.prg]")},
-        {{missing}, 1, QStringLiteral("err"), missing + QStringLiteral(": no such file")},
-        {{dir.path()}, 1, QStringLiteral("err"), QStringLiteral("is a folder, not a project file")},
         {{QStringLiteral("--bogus")}, 2, QStringLiteral("err"), QStringLiteral("unknown option '--bogus'")},
         {{QStringLiteral("a.prg"), QStringLiteral("b.prg")}, 2, QStringLiteral("err"),
          QStringLiteral("one project file at most")},

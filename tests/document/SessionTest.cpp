@@ -1,4 +1,5 @@
 #include "document/ProjectSession.h"
+#include "document/UndoCommands.h"
 
 #include "model/Palette.h"
 
@@ -92,7 +93,7 @@ TEST_F(Session, EachKindOfChangeUndoesAndRedoesExactly)
         {"new program", [](ProjectSession &s) { return s.newProgram(); }, "New Program 001"},
         {"delete", [](ProjectSession &s) { return s.deleteProgram(2); }, "Delete Program 012"},
         {"cut", [](ProjectSession &s) { return s.cutProgram(5); }, "Cut Program 015"},
-        {"paste", [](ProjectSession &s) { s.copyProgram(1); return s.paste(); }, "Paste"},
+        {"paste", [](ProjectSession &s) { s.copyProgram(1); return s.paste(); }, "Paste Program 001"},
         {"move up", [](ProjectSession &s) { return s.moveUp(3); }, "Move Program 013 Up"},
         {"move down", [](ProjectSession &s) { return s.moveDown(0); }, "Move Program 010 Down"},
         {"renumber", [](ProjectSession &s) { return s.setNumber(4, 200); }, "Renumber Program 014 to 200"},
@@ -489,4 +490,34 @@ TEST_F(Session, ReceiveIntoAFullProjectTakesKnownNumbersAndRefusesNewOnes)
     EXPECT_EQ(full.status, SessionResult::Status::Full);
     EXPECT_EQ(session.document()->findProgByNumber(10), 0);
     EXPECT_EQ(programs()[session.document()->findProgByNumber(40) - 1].GetHour(), 5) << "what came before the refusal stays";
+}
+
+TEST_F(Session, PasteNamesWhatItTakesBackInEachLanguage)
+{
+    fill(3);
+    session.copyProgram(1);
+    ASSERT_TRUE(session.paste().ok());
+    // A clipboard of several programs, as one step.
+    ProgramList three(3);
+    for (int i = 0; i < 3; ++i)
+        three[i].Number = quint8(100 + i);
+    stack()->push(new InsertProgramsCommand(&session, int(programs().size()), three, DocumentText::Paste,
+                                            session.current(), false));
+    ASSERT_EQ(programs().size(), 7);
+
+    const struct {
+        Language language;
+        const char *several, *one;
+    } cases[] = {
+        {kEnglish, "Paste 3 Programs", "Paste Program 001"},
+        {kFrench, "Coller 3 programmes", "Coller le programme 001"},
+        {kSpanish, "Pegar 3 programas", "Pegar programa 001"},
+        {kGerman, "3 Programme einfügen", "Programm 001 einfügen"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.one);
+        session.setLanguage(c.language);
+        EXPECT_EQ(stack()->undoText(), QString::fromUtf8(c.several));
+        EXPECT_EQ(stack()->text(stack()->count() - 2), QString::fromUtf8(c.one));
+    }
 }

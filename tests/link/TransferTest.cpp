@@ -127,20 +127,31 @@ TEST_F(PlayerLink, PortOpeningFailuresAreReportedAndTouchNothing)
     struct Case {
         QString port;
         LinkResult expected;
+        QString message;
     } cases[] = {
-        {QStringLiteral("NONE"), LinkResult::OpenError},
-        {QStringLiteral("/dev/no-such-port"), LinkResult::OpenError},
-        {QStringLiteral("/dev/null"), LinkResult::ParamsError}, // opens, but is no serial line
+        {QStringLiteral("NONE"), LinkResult::OpenError, LinkMessage(LinkResult::OpenError, kEnglish)},
+        // Not "Opening Error": nothing is wrong with a line that is not there.
+        {QStringLiteral("/dev/no-such-port"), LinkResult::OpenError,
+         QStringLiteral("The port /dev/no-such-port does not exist")},
+        {QStringLiteral("no-such-port"), LinkResult::OpenError, QStringLiteral("The port no-such-port does not exist")},
+        // Opens, but is no serial line.
+        {QStringLiteral("/dev/null"), LinkResult::ParamsError, LinkMessage(LinkResult::ParamsError, kEnglish)},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.port.toStdString());
         Recorder r;
         bool ran = false;
-        EXPECT_EQ(RunOnPort(driver, c.port, [&] { ran = true; return LinkResult::Ok; }, r.hooks()), c.expected)
-            << c.port.toStdString();
+        EXPECT_EQ(RunOnPort(driver, c.port, [&] { ran = true; return LinkResult::Ok; }, r.hooks()), c.expected);
         EXPECT_FALSE(ran);
-        EXPECT_EQ(r.messages, QStringList{LinkMessage(c.expected, kEnglish)});
+        EXPECT_EQ(r.messages, QStringList{c.message});
         EXPECT_FALSE(driver.isOpen());
     }
+    // The message in the user's language.
+    Recorder french;
+    TransferHooks hooks = french.hooks();
+    hooks.language = kFrench;
+    RunOnPort(driver, QStringLiteral("/dev/ttyUSB77"), {}, hooks);
+    EXPECT_EQ(french.messages, QStringList{QString::fromUtf8("Le port /dev/ttyUSB77 n'existe pas")});
 
     // One port, one user: a second driver cannot take the line from the first.
     ASSERT_EQ(driver.OpenPort(sim.portPath()), LinkResult::Ok);

@@ -26,6 +26,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimeEdit>
+#include <QUndoStack>
 #include <QTimer>
 #include <QToolButton>
 
@@ -372,22 +373,33 @@ TEST_F(EditorPanelTest, ValueMenuSetsOnlyTheValue)
     EXPECT_EQ(prompts.log, QStringList{QStringLiteral("menu: PopupMenu2")});
 }
 
-TEST_F(EditorPanelTest, MinuteArrowsReplaceTheMinuteOfTheClock)
+TEST_F(EditorPanelTest, TheMinuteFieldFollowsTheClockAndItsArrowsStepTheClock)
 {
     const int row = select([](TOrvikProg &p) { p.Time = EncodeTime(10, 30, 0, 0); });
     auto *clockPicker = find<QTimeEdit>(QStringLiteral("mxFlatDateTimePicker1"));
     auto *spin = find<QSpinBox>(QStringLiteral("mxFlatSpinEdit1"));
 
-    // The clock changes to 10:45; the minute panel keeps showing 30.
+    QUndoStack *stack = session.undoStack();
+    const int stepsBefore = stack->count();
+
+    // The clock changes to 10:45: "XX : 45", and the arrows go on from 45.
     clockPicker->setTime(QTime(10, 45));
     EXPECT_EQ(doc.program(row).GetMinute(), 45);
-    EXPECT_EQ(text("mxFlatPanel1"), QStringLiteral("30"));
+    EXPECT_EQ(text("mxFlatPanel1"), QStringLiteral("45"));
+    EXPECT_EQ(spin->value(), 45);
+    EXPECT_EQ(stack->count(), stepsBefore + 1) << "following the clock is no edit of its own";
 
     spin->stepUp();
     EXPECT_EQ(doc.program(row).GetHour(), 10);
-    EXPECT_EQ(doc.program(row).GetMinute(), 31);
-    EXPECT_EQ(clockPicker->time(), QTime(10, 31));
-    EXPECT_EQ(text("mxFlatPanel1"), QStringLiteral("31"));
+    EXPECT_EQ(doc.program(row).GetMinute(), 46);
+    EXPECT_EQ(clockPicker->time(), QTime(10, 46));
+    EXPECT_EQ(text("mxFlatPanel1"), QStringLiteral("46"));
+
+    // Undoing the clock's change shows its minute again.
+    while (stack->index() > stepsBefore)
+        stack->undo();
+    EXPECT_EQ(text("mxFlatPanel1"), QStringLiteral("30"));
+    EXPECT_EQ(spin->value(), 30);
 
     // The arrows stop at 59 and at 0.
     struct Step {

@@ -208,32 +208,52 @@ TEST_F(FirstUseTest, FixedDialogsAndMessageBoxesHaveACloseBoxOnly)
     EXPECT_EQ(seen, 3);
 }
 
-TEST_F(FirstUseTest, TheSaveQuestionGoesAwayOnlyWithAnAnswer)
+void clickButton(QMessageBox *box, const char *text)
+{
+    for (QAbstractButton *button : box->buttons())
+        if (button->text() == QLatin1String(text))
+            return button->click();
+    ADD_FAILURE() << "no button " << text;
+}
+
+TEST_F(FirstUseTest, TheSaveQuestionCanBeCancelledAndEscapeOrTheCloseBoxCancel)
 {
     // No goes on without saving: a reflexive Escape or a click on the close
-    // box must not stand for it. Other questions still take Escape as No.
+    // box must not stand for it, but call the leaving off. Other questions
+    // still take Escape as No.
     QWidget parent;
     QtPrompts real;
     struct Case {
-        const char *answer;  // the button finally clicked
-        bool saves;
-    } cases[] = {{"&Oui", true}, {"&Non", false}};
+        const char *name;
+        std::function<void(QMessageBox *)> act;
+        SaveAnswer expected;
+    } cases[] = {
+        {"Escape", [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); }, SaveAnswer::Cancel},
+        {"close box", [](QMessageBox *box) { box->close(); }, SaveAnswer::Cancel},
+        {"Annuler", [](QMessageBox *box) { clickButton(box, "Annuler"); }, SaveAnswer::Cancel},
+        {"&Non", [](QMessageBox *box) { clickButton(box, "&Non"); }, SaveAnswer::Discard},
+        {"&Oui", [](QMessageBox *box) { clickButton(box, "&Oui"); }, SaveAnswer::Save},
+        {"Enter", [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); }, SaveAnswer::Save},
+    };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.answer);
-        bool stayed = false;
+        SCOPED_TRACE(c.name);
+        QStringList buttons;
+        QString title;
         QTimer::singleShot(0, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
-            QTest::keyClick(box, Qt::Key_Escape);
-            box->close();
-            QCoreApplication::processEvents();
-            stayed = box->isVisible() && QApplication::activeModalWidget() == box;
+            title = box->windowTitle();
             for (QAbstractButton *button : box->buttons())
-                if (button->text() == QLatin1String(c.answer))
-                    button->click();
+                buttons << button->text();
+            c.act(box);
+            // Whatever the action, the box must not stay open.
+            if (box->isVisible())
+                box->done(-1);
         });
-        EXPECT_EQ(real.askSaveChanges(&parent, QStringLiteral("save?")), c.saves);
-        EXPECT_TRUE(stayed);
+        EXPECT_EQ(real.askSaveChanges(&parent, QStringLiteral("save?")), c.expected);
+        EXPECT_EQ(title, QStringLiteral("Confirmation"));
+        buttons.sort();
+        EXPECT_EQ(buttons, (QStringList{QStringLiteral("&Non"), QStringLiteral("&Oui"), QStringLiteral("Annuler")}));
     }
 
     bool answeredNo = false;

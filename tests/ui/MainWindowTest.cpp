@@ -507,13 +507,14 @@ TEST_F(MainWindowTest, ClosingAModifiedProjectAsksAndNoSavesNothing)
     window->close();
     EXPECT_EQ(prompts.log, QStringList{QStringLiteral("ask: ") + Tr(14, 5)});
     EXPECT_EQ(fileLines(settingsPath()).size(), 15);
-    // Yes with a cancelled Save as dialog still closes.
+    // Yes with a cancelled Save as dialog saves nothing, so the window stays.
     start();
     addPrograms(1);
     prompts.yesNo.push_back(true);
     prompts.files.push_back(QString());
     window->close();
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->IsModified());
 }
 
 TEST_F(MainWindowTest, ReplyTimerIsTenSecondsSingleShotAndStopped)

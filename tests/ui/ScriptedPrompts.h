@@ -21,6 +21,7 @@ public:
     QStringList log;
 
     std::deque<bool> yesNo;              // answers to askYesNo; an unexpected question answers No
+    std::deque<SaveAnswer> saveAnswers;  // answers to the save question, before yesNo
     std::deque<QString> files;           // answers to openFile and saveFile ("" = cancel)
     QString fileDialogDirectory;         // where the last open or save dialog started
     std::deque<QString> directories;     // answers to chooseDirectory ("" = cancel)
@@ -39,6 +40,15 @@ public:
     {
         log << QStringLiteral("ask, default no: ") + text;
         return take(yesNo, false, "question");
+    }
+    // The save question takes its answer from saveAnswers, or else Yes or
+    // No from yesNo, as the other questions do.
+    SaveAnswer askSaveChanges(QWidget *, const QString &text) override
+    {
+        log << QStringLiteral("ask: ") + text;
+        if (!saveAnswers.empty())
+            return take(saveAnswers, SaveAnswer::Cancel, "save question");
+        return take(yesNo, false, "question") ? SaveAnswer::Save : SaveAnswer::Discard;
     }
     void warn(QWidget *, const QString &text) override { log << QStringLiteral("warn: ") + text; }
     void error(QWidget *, const QString &text) override { log << QStringLiteral("error: ") + text; }
@@ -76,6 +86,7 @@ public:
     void expectAllUsed() const
     {
         EXPECT_TRUE(yesNo.empty()) << yesNo.size() << " unused answers";
+        EXPECT_TRUE(saveAnswers.empty()) << saveAnswers.size() << " unused save answers";
         EXPECT_TRUE(files.empty()) << files.size() << " unused file names";
         EXPECT_TRUE(directories.empty());
         EXPECT_TRUE(menus.empty());

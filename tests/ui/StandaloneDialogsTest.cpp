@@ -8,6 +8,7 @@
 #include "ui/dialogs/TOKBottomDlg.h"
 #include "ui/dialogs/TOKBottomDlg2.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
@@ -384,6 +385,29 @@ TEST(HelpLinks, HomePageAndSupportMailUrls)
     // What the mail program receives: no raw spaces.
     EXPECT_EQ(mail.toEncoded(), QByteArrayLiteral("mailto:") + kSupportMailAddress
                                     + QByteArrayLiteral("?subject=Subject%20:%20Orvik%20Support%20Request&body="));
+}
+
+TEST(ComPortDialog, WhatTheUserTypesOnOpeningIsThePortTaken)
+{
+    // Whether a port was chosen before or not, the field has the keys.
+    for (const QString &before : {QStringLiteral("ttyUSB0"), QStringLiteral("NONE"), QStringLiteral("/dev/pts/3")}) {
+        SCOPED_TRACE(before.toStdString());
+        ComPortDialog dialog;
+        dialog.setPorts({QStringLiteral("ttyS0"), QStringLiteral("ttyUSB0")});
+        dialog.setCurrentPort(before);
+        QString focused;
+        const int result = execActing(dialog, [&focused](QDialog &shown) {
+            shown.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
+            QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : &shown;
+            focused = keys->objectName();
+            QTest::keyClicks(keys, QStringLiteral("/dev/pts/9"));
+            QTest::keyClick(keys, Qt::Key_Return);
+        });
+        EXPECT_EQ(focused, QStringLiteral("PortEdit"));
+        EXPECT_EQ(result, QDialog::Accepted);
+        EXPECT_EQ(dialog.selectedPort(), QStringLiteral("/dev/pts/9"));
+    }
 }
 
 TEST(ComPortDialog, ChoosesAListedPortOrATypedPath)

@@ -45,3 +45,42 @@ TEST_F(MainWindowTest, InstalledAmongTheSystemsProgramsTheFirstExportStartsAtHom
     window = std::make_unique<TForm1>(&prompts, settingsPath(), QStringLiteral("/usr/bin"));
     EXPECT_EQ(window->ExportPath(), QDir::homePath() + QLatin1Char('/'));
 }
+
+TEST_F(MainWindowTest, AStartPathThatCannotBeOpenedGivesAnEmptyProjectAndTheMessageOfOpen)
+{
+    const struct {
+        const char *name;
+        QString path;
+    } cases[] = {
+        {"moved file", path("moved.prg")},
+        {"folder", dir.path()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The last project is there, but the user asked for another one.
+        writeSettings(writeProject("last.prg", project(3)));
+        window = std::make_unique<TForm1>(&prompts, settingsPath(), dir.path());
+        window->setDateFormat(DateFormat{});
+        window->progressDialog()->setCloseDelay(0);
+        window->setStartupProject(c.path);
+        window->show();
+        for (int i = 0; i < 200 && window->FirstActivation(); ++i)
+            QTest::qWait(5);
+        ASSERT_FALSE(window->FirstActivation());
+
+        ASSERT_EQ(prompts.log.size(), 1);
+        EXPECT_TRUE(prompts.log[0].startsWith(QStringLiteral("error: "))) << prompts.log[0].toStdString();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(doc().count(), 0);
+        EXPECT_TRUE(window->ProjectFileName().isEmpty());
+        EXPECT_FALSE(window->IsModified());
+
+        // File > Open of the same path says the same.
+        prompts.files.push_back(c.path);
+        trigger("Open1");
+        ASSERT_EQ(prompts.log.size(), 3);
+        EXPECT_EQ(prompts.log[2], prompts.log[0]);
+        prompts.log.clear();
+        window.reset();
+    }
+}

@@ -292,6 +292,9 @@ TEST_F(UndoTest, TypingIsOneStepPerFieldAndTheCaptionNamesIt)
     EXPECT_EQ(action("Undo1")->text(), QStringLiteral("&Annuler Supprimer le programme 002"));
     trigger("Undo1");
     EXPECT_EQ(action("Redo1")->text(), QStringLiteral("&Rétablir Supprimer le programme 002"));
+    trigger("Copier1");
+    trigger("Coller1");
+    EXPECT_EQ(action("Undo1")->text(), QStringLiteral("&Annuler Coller le programme %1").arg(doc().programs().last().Number, 3, 10, QLatin1Char('0')));
     EXPECT_EQ(action("Undo1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(action("Redo1")->shortcuts(),
               (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));

@@ -30,6 +30,7 @@ struct PortRun {
     LinkResult code = LinkResult::Ok;
     VerifyReport report;
     bool verified = false;
+    bool missing = false; // no device of that name
     double seconds = 0;
     QStringList messages;
 };
@@ -57,6 +58,7 @@ void transfer(PortRun &run, const ProjectData &project, bool verify)
                                      transmitHooks, verifyHooks);
         },
         transmitHooks);
+    run.missing = driver.portMissing();
     run.verified = verify && run.code == LinkResult::Ok && run.report.verified();
     run.seconds = double(clock.nsecsElapsed()) / 1e9;
     run.phase = Phase::Done;
@@ -75,6 +77,8 @@ QString resultText(const PortRun &run, const ProjectData &project, bool verify)
         return linktext::VerifiedStatus(run.report, kEnglish);
     if (run.code == LinkResult::Ok)
         return QStringLiteral("verify failed: %1 program(s) differ").arg(run.report.mismatches.size());
+    if (run.missing)
+        return linktext::NoSuchPortMessage(run.port, kEnglish);
     if (run.report.code != LinkResult::Ok)
         return QStringLiteral("read-back failed: %1").arg(LinkMessage(run.report.code, kEnglish));
     return LinkMessage(run.code, kEnglish);

@@ -73,21 +73,10 @@ int main(int argc, char *argv[])
     }
     if (files.size() > 1)
         return usageError(QStringLiteral("one project file at most"));
-    QString startupProject;
-    if (!files.isEmpty()) {
-        const QFileInfo file(files.first());
-        if (!file.exists()) {
-            std::fprintf(stderr, "%s: %s: no such file\n", kProgram, files.first().toLocal8Bit().constData());
-            return 1;
-        }
-        if (file.isDir()) {
-            std::fprintf(stderr, "%s: %s is a folder, not a project file\n", kProgram,
-                         files.first().toLocal8Bit().constData());
-            return 1;
-        }
-        // Absolute, since the settings remember it as the last project.
-        startupProject = file.absoluteFilePath();
-    }
+    // Absolute, since the settings remember it as the last project. A path
+    // that cannot be opened (a file moved since its icon was double-clicked)
+    // is reported in the window, which then starts with an empty project.
+    const QString startupProject = files.isEmpty() ? QString() : QFileInfo(files.first()).absoluteFilePath();
 
     horalis::QtPrompts prompts;
     horalis::TForm1 window(&prompts, horalis::SettingsPath(QCoreApplication::applicationFilePath()));

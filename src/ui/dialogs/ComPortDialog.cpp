@@ -102,10 +102,11 @@ void ComPortDialog::showEvent(QShowEvent *event)
 {
     retranslate();
     QDialog::showEvent(event);
-    if (PortList->selectedItems().isEmpty())
-        PortEdit->setFocus();
-    else
-        PortList->setFocus();
+    // Typing goes into the field whatever the list shows: in the list it
+    // would only search among the names. Selected, a new path replaces the
+    // port chosen before.
+    PortEdit->setFocus(Qt::OtherFocusReason);
+    PortEdit->selectAll();
 }
 
 void ComPortDialog::retranslate()

@@ -289,6 +289,13 @@ void EditorPanel::mxFlatDateTimePicker1Change()
     if (!hasProgram())
         return;
     const QTime t = mxFlatDateTimePicker1->time();
+    // The "XX" field is the clock's minute in every hour: it shows what the
+    // clock now says, and the arrows step from there.
+    {
+        const QSignalBlocker blocker(mxFlatSpinEdit1);
+        mxFlatSpinEdit1->setValue(t.minute());
+    }
+    mxFlatPanel1->setText(ZeroPadded(t.minute(), 2));
     const TDateTime value = EncodeTime(t.hour(), t.minute(), t.second(), t.msec());
     edit(ProgramField::Time, [value](TOrvikProg &p) { p.Time = value; });
 }
@@ -316,8 +323,7 @@ void EditorPanel::mxFlatSpinEdit1Change()
 {
     if (!hasProgram())
         return;
-    // The arrows replace the minute of the clock as it now stands, even when
-    // the clock was changed since the minute panel was last filled.
+    // The arrows replace the minute of the clock as it now stands.
     const QTime current = mxFlatDateTimePicker1->time();
     int minute = mxFlatSpinEdit1->value();
     if (minute <= 0) {

@@ -93,15 +93,27 @@ bool TForm1::loadProjectFile(const QString &fileName)
     return result.ok();
 }
 
-void TForm1::SavePrompt()
+bool TForm1::SavePrompt()
 {
-    if (IsModified() && m_prompts->askSaveChanges(this, Tr(kMessageTable, kAskSave)))
-        Save1Click();
+    if (!IsModified())
+        return true;
+    switch (m_prompts->askSaveChanges(this, Tr(kMessageTable, kAskSave))) {
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        return false;
+    case SaveAnswer::Save:
+        break;
+    }
+    Save1Click();
+    // Leaving after a save that did not happen would throw the changes away.
+    return !IsModified();
 }
 
 void TForm1::New2Click()
 {
-    SavePrompt();
+    if (!SavePrompt())
+        return;
     Form3->ResetForNewProject();
     if (m_prompts->execDialog(Form3) != QDialog::Accepted)
         return;
@@ -136,7 +148,8 @@ QString TForm1::fileDialogFolder() const
 
 void TForm1::Open1Click()
 {
-    SavePrompt();
+    if (!SavePrompt())
+        return;
     const QString fileName = m_prompts->openFile(this, kProjectFilter, fileDialogFolder());
     if (fileName.isEmpty())
         return;
@@ -199,7 +212,8 @@ void TForm1::Export1Click()
 
 void TForm1::Import1Click()
 {
-    SavePrompt();
+    if (!SavePrompt())
+        return;
     const QString fileName = m_prompts->openFile(this, kScheduleFilter, fileDialogFolder());
     if (fileName.isEmpty())
         return;

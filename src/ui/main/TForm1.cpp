@@ -146,7 +146,7 @@ int TForm1::CurrentFrame() const { return m_session->current(); }
 const ProgramList &TForm1::ProgramClipboard() const { return m_session->clipboard(); }
 QString TForm1::ProjectFileName() const { return m_session->fileName(); }
 QString TForm1::ExportPath() const { return m_session->exportPath(); }
-void TForm1::setStartupProject(const QString &fileName) { m_session->setFileName(fileName); }
+void TForm1::setStartupProject(const QString &fileName) { m_startupProject = fileName; }
 void TForm1::setDateFormat(const DateFormat &format) { m_session->setDateFormat(format); }
 
 // ---------------------------------------------------------------------------
@@ -175,7 +175,13 @@ void TForm1::FormActivate()
         return;
     if (!m_startupError.isEmpty())
         m_prompts->error(this, std::exchange(m_startupError, QString()));
-    if (const QString last = m_session->fileName(); !last.isEmpty() && QFileInfo::exists(last)) {
+    // The file the user asked for is opened as Open would, and fails as
+    // loudly; the last project of the settings only when it is still there.
+    if (const QString given = std::exchange(m_startupProject, QString()); !given.isEmpty()) {
+        loadProjectFile(given);
+        SelectFirstFrame();
+        bringCurrentIntoView();
+    } else if (const QString last = m_session->fileName(); !last.isEmpty() && QFileInfo::exists(last)) {
         loadProjectFile(last);
         SelectFirstFrame();
         bringCurrentIntoView();
@@ -186,8 +192,11 @@ void TForm1::FormActivate()
 void TForm1::closeEvent(QCloseEvent *event)
 {
     if (!m_closed) {
+        if (!SavePrompt()) {
+            event->ignore();
+            return;
+        }
         m_closed = true;
-        SavePrompt();
         const FileResult written = WriteSettings(m_settingsPath, currentSettings());
         if (!written.ok)
             m_prompts->error(this, written.describe());

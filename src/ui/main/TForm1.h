@@ -73,6 +73,8 @@ public:
     QString ProjectFileName() const;
     // The project to open at the first activation in place of the last one
     // the settings name (the file given on the command line). Before show().
+    // When it cannot be read, the editor starts with an empty project and
+    // says why, as Open does.
     void setStartupProject(const QString &fileName);
     QString ExportPath() const;
     bool IsModified() const;
@@ -139,8 +141,10 @@ public:
     void FormMouseWheelDown();
     void FormMouseWheelUp();
 
-    // Save prompt: asks to save a modified project; always lets the caller go on.
-    void SavePrompt();
+    // Save prompt: asks to save a modified project before it is left. False
+    // when the project must stay: the user cancelled, or chose to save and
+    // nothing was saved (the Save as dialog cancelled, the write failed).
+    [[nodiscard]] bool SavePrompt();
 
 protected:
     bool event(QEvent *event) override;
@@ -212,6 +216,7 @@ private:
     bool m_activationQueued = false;
     bool m_closed = false;
     QString m_startupError;
+    QString m_startupProject;
     int m_wheelAccumulator = 0;
 
     // Menus and their items, named as the users and tests know them.
