@@ -39,7 +39,7 @@ protected:
 
 FindingsWindow::FindingsWindow(ProjectDocument *document, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_findings(new ScheduleFindings(document, this))
+    , m_findings(ScheduleFindings::of(document))
     , m_list(new FindingsList)
     , m_summary(new QLabel)
 {
@@ -101,6 +101,8 @@ void FindingsWindow::fill()
     for (const Finding &f : findings) {
         auto *item = new QTreeWidgetItem({ZeroPadded(f.program, 3), f.message});
         item->setIcon(0, SeverityIcon(f.severity));
+        // A long message in a narrow window is cut: the tooltip holds it whole.
+        item->setToolTip(1, f.message);
         item->setToolTip(0, Tr(f.severity == Severity::Error ? CheckText::Error : CheckText::Warning, language));
         item->setData(0, kRowRole, f.row);
         const QString key = KindName(f.kind) + QLatin1Char(':') + QString::number(f.row);
@@ -112,6 +114,10 @@ void FindingsWindow::fill()
     m_list->addTopLevelItems(items);
     if (again)
         m_list->setCurrentItem(again);
+    // Emptied while it holds the focus and its current finding goes, the list
+    // repaints the old current row only and leaves the others on screen as
+    // they were: the whole list is asked for.
+    m_list->viewport()->update();
 
     const int errors = ErrorCount(findings);
     m_summary->setText(findings.isEmpty() ? Tr(CheckText::NoProblem, language)
