@@ -16,6 +16,7 @@
 #include "ui/schedule/ScheduleFindings.h"
 
 #include <QLabel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QScreen>
 #include <QToolButton>
@@ -228,6 +229,16 @@ TEST_F(ScheduleChecksWindowTest, LongFindingsCarryTheirWholeTextAsATooltip)
     const QTreeWidgetItem *item = findings.list()->topLevelItem(0);
     EXPECT_EQ(item->toolTip(1), item->text(1));
     EXPECT_TRUE(item->text(1).startsWith(QStringLiteral("Das Jahr 2100")));
+
+    // At the smallest size the message wraps onto more lines rather than lose its end.
+    findings.resize(findings.minimumSize());
+    QTest::qWait(50);
+    const QFontMetrics metrics(findings.list()->font());
+    const int width = findings.list()->header()->sectionSize(1);
+    ASSERT_GT(metrics.horizontalAdvance(item->text(1)), width);
+    const QRect rect = findings.list()->visualItemRect(item);
+    EXPECT_GE(rect.height(),
+              metrics.boundingRect(QRect(0, 0, width - 8, 1 << 20), Qt::TextWordWrap, item->text(1)).height());
 }
 
 TEST_F(ScheduleChecksWindowTest, DoubleClickOrEnterSelectsTheProgram)
