@@ -21,6 +21,7 @@ enum class CheckText {
     SameMinute,        // %1 the other programs' numbers
     NoActions,
     UnknownAction,     // %1 action slot, %2 code
+    UnknownParameter,  // %1 action slot, %2 parameter
     FieldOutOfRange,   // %1 field, %2 value, %3 largest value
     FieldActionCount,
     FieldTimerMode,
@@ -102,6 +103,11 @@ inline constexpr OwnText kCheckTexts[] = {
      "Action %1 has code %2, which the player does not know.",
      "La acción %1 tiene el código %2, que el reproductor no conoce.",
      "Aktion %1 hat den Code %2, den der Player nicht kennt."},
+    // UnknownParameter
+    {"L'action %1 porte le paramètre %2, qu'aucun menu ne propose : l'effet sur le lecteur est inconnu.",
+     "Action %1 has parameter %2, which no menu offers: what the player does with it is unknown.",
+     "La acción %1 lleva el parámetro %2, que ningún menú ofrece: se desconoce lo que hará el reproductor.",
+     "Aktion %1 hat den Parameter %2, den kein Menü anbietet: was der Player damit tut, ist unbekannt."},
     // FieldOutOfRange
     {"%1 vaut %2 : le lecteur n'en garde que 0 à %3 et exécuterait autre chose que ce programme.",
      "%1 is %2: the player holds only 0 to %3 and would run something other than this program.",

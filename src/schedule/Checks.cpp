@@ -29,6 +29,24 @@ constexpr int kLastBlockYear = 2099;
 
 bool isUnknownAction(quint8 code) { return code == 7 || code >= 13; }
 
+// A parameter no entry of the action menu produces: only a file or the
+// player can bring one, and the editor can show no more than its number.
+// Program numbers are the missing-target check's.
+bool isUnknownParameter(quint8 code, quint8 param)
+{
+    if (code == ToByte(ActionCode::Transport))
+        return std::none_of(kTransportEntries.begin(), kTransportEntries.end(),
+                            [param](const TransportEntry &e) { return quint8(e.command) == param; });
+    if (isUnknownAction(code) || code == kGoTo || code == kActivate || code == kDeactivate)
+        return false;
+    const ActionMenuKind *kind = MenuKindOf(ActionCode(code));
+    if (!kind || kind->param != ActionParamKind::Numbered)
+        return false;
+    if (param == 0 && kind->songEntryRow >= 0)
+        return false;
+    return param < kind->first || param > kind->last;
+}
+
 // "001, 007, 012": a list of partners can name every program, so it is
 // written straight into one buffer.
 QString numberList(const QList<int> &numbers)
@@ -169,6 +187,7 @@ QString KindName(FindingKind kind)
     case FindingKind::SameMinute: return QStringLiteral("same-minute");
     case FindingKind::NoActions: return QStringLiteral("no-actions");
     case FindingKind::UnknownAction: return QStringLiteral("unknown-action");
+    case FindingKind::UnknownParameter: return QStringLiteral("unknown-parameter");
     case FindingKind::FieldOutOfRange: return QStringLiteral("field-out-of-range");
     case FindingKind::YearOutOfRange: return QStringLiteral("year-out-of-range");
     }
@@ -319,6 +338,10 @@ QList<Finding> CheckSchedule(const ProgramList &programs, TDateTime now, Languag
         for (int k = 0; k < usedActions(p); ++k)
             if (const quint8 code = p.ActionCode[std::size_t(k)]; isUnknownAction(code))
                 add(FindingKind::UnknownAction, p, row, {}, Tr(CheckText::UnknownAction, language).arg(k + 1).arg(code));
+        for (int k = 0; k < usedActions(p); ++k)
+            if (const quint8 param = p.ActionParam[std::size_t(k)]; isUnknownParameter(p.ActionCode[std::size_t(k)], param))
+                add(FindingKind::UnknownParameter, p, row, {},
+                    Tr(CheckText::UnknownParameter, language).arg(k + 1).arg(param));
 
         // The block packs these in four bits each; every action slot is
         // carried, used or not, so every one must fit.
@@ -359,18 +382,23 @@ int ErrorCount(const QList<Finding> &findings)
 QList<bool> RowsWithErrors(const ProgramList &programs, const QList<Finding> &findings)
 {
     QList<bool> rows(programs.size(), false);
-    NumberSet duplicated;
+    // Every program of a duplicate number and of a loop is at fault, not only
+    // the one its finding is listed under.
+    NumberSet everyRow;
     for (const Finding &f : findings) {
         if (f.severity != Severity::Error)
             continue;
         if (f.kind == FindingKind::DuplicateNumber)
-            duplicated.set(std::size_t(f.program));
+            everyRow.set(std::size_t(f.program));
+        else if (f.kind == FindingKind::GotoLoop)
+            for (int n : f.related)
+                everyRow.set(std::size_t(n & 0xFF));
         else if (f.row >= 0 && f.row < rows.size())
             rows[f.row] = true;
     }
-    if (duplicated.any())
+    if (everyRow.any())
         for (int row = 0; row < programs.size(); ++row)
-            if (duplicated[programs[row].Number])
+            if (everyRow[programs[row].Number])
                 rows[row] = true;
     return rows;
 }

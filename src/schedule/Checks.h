@@ -25,6 +25,7 @@ enum class FindingKind : quint8 {
     SameMinute,
     NoActions,
     UnknownAction,
+    UnknownParameter,
     // Values the player's 24-byte block cannot carry: sent, they would come
     // out as another program, so such a project never leaves the editor.
     FieldOutOfRange,

@@ -29,12 +29,14 @@ enum : int {
     kTextMail = 21,
 };
 
-constexpr int kPlay = 1;
 constexpr int kReset = 12;
 constexpr int kResetName = 13; // the transport name table keeps RESET after the two prefixes
+constexpr int kIconNoMeaning = 9;
 
-// Transport commands 1..10 and 12; anything else is described as Play.
+// Transport commands 1..10 and 12.
 bool isTransport(int param) { return (param >= 1 && param <= 10) || param == kReset; }
+// What the strip shows for a number that is no transport command.
+const char kNoTransport[] = "---";
 
 } // namespace
 
@@ -75,9 +77,9 @@ QString ActionShortText(quint8 code, quint8 param)
     case 2:
         return latin("SLEEP");
     case 3: {
-        static const char *const names[] = {"---",  "PLAY", "PAUSE", "STOP", "FWD", "RWD", "DIR+",
-                                            "DIR-", "VOL+", "VOL-",  "USB",  "---", "RESET"};
-        return latin(param < std::size(names) ? names[param] : "---");
+        static const char *const names[] = {kNoTransport, "PLAY", "PAUSE", "STOP", "FWD",        "RWD", "DIR+",
+                                            "DIR-",       "VOL+", "VOL-",  "USB",  kNoTransport, "RESET"};
+        return latin(param < std::size(names) ? names[param] : kNoTransport);
     }
     case 4:
         return latin("VOL -") + ZeroPadded(param, 2);
@@ -111,6 +113,11 @@ QString ActionDescription(quint8 code, quint8 param, Language language)
     case 2:
         return text(kTextSleep);
     case 3:
+        // A number no menu produces (only a file or the player can) is not
+        // passed off as Play: the strip's "---", and the number itself.
+        if (!isTransport(param))
+            return text(kTextCommand) + latin(" : ") + latin(kNoTransport) + latin(" (") + QString::number(param)
+                   + QLatin1Char(')');
         return text(kTextCommand) + latin(" : ") + TransportName(param);
     case 4:
         return text(kTextVolume) + latin(" : -") + ZeroPadded(param, 2) + latin(" dB");
@@ -143,7 +150,7 @@ QString NoActionText(Language language) { return T(kActionTable, kTextNoAction, 
 QString TransportName(quint8 param)
 {
     if (!isTransport(param))
-        param = kPlay;
+        return latin(kNoTransport);
     return T(kTransportTable, param == kReset ? kResetName : param, kEnglish);
 }
 
@@ -157,8 +164,8 @@ int ActionIconIndex(quint8 code, quint8 param)
     case 2:
         return 2;
     case 3: {
-        static const int icons[] = {4, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 4, 25};
-        return param < std::size(icons) ? icons[param] : 4;
+        static const int icons[] = {kIconNoMeaning, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, kIconNoMeaning, 25};
+        return param < std::size(icons) ? icons[param] : kIconNoMeaning;
     }
     case 4:
         return 17;

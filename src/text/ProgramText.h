@@ -20,7 +20,8 @@ QString ScheduleText(const TOrvikProg &program, Language language);
 QString ActionShortText(quint8 code, quint8 param);
 
 // The description of one action on its editor row ("Command : Play",
-// "Go To Prog :  012", "Unknown Command"...), in `language`.
+// "Go To Prog :  012", "Unknown Command"...), in `language`. A number that is
+// no transport command reads "Command : --- (254)".
 QString ActionDescription(quint8 code, quint8 param, Language language);
 // Index 0..26 of the action icon shown with that description.
 int ActionIconIndex(quint8 code, quint8 param);
@@ -30,7 +31,7 @@ QString ActionValueText(quint8 value, Language language);
 // "No Action...", the caption of the row that offers a free slot.
 QString NoActionText(Language language);
 // The name of a transport command ("Play", "USB Mode", "RESET"); a number
-// that is no transport command reads "Play".
+// that is no transport command reads "---", as on the strip.
 QString TransportName(quint8 param);
 
 } // namespace horalis

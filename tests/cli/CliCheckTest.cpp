@@ -217,3 +217,22 @@ TEST_F(CliCheck, ValuesTheBlockCannotCarryStopExportAndSendEvenWithoutStrict)
     }
     EXPECT_FALSE(QFile::exists(ScheduleFilePath(dir.path())));
 }
+
+TEST_F(CliCheck, AnUnknownTransportCommandIsShownAsTheListShowsItAndWarnedAbout)
+{
+    TOrvikProg odd = daily(5, 5);
+    odd.ActionCount = 2;
+    odd.ActionCode[1] = 3;
+    odd.ActionParam[1] = 254;
+    const QString file = write("odd.prg", {odd});
+
+    const ToolResult shown = horalisTool({QStringLiteral("show"), file});
+    EXPECT_EQ(shown.code, 0) << shown.err.toStdString();
+    EXPECT_TRUE(shown.out.contains(QLatin1String("Command : Play; Command : --- (254)"))) << shown.out.toStdString();
+
+    const ToolResult checked = horalisTool(QStringList{QStringLiteral("check")} << at << file);
+    EXPECT_EQ(checked.code, 0) << "a warning only";
+    EXPECT_EQ(checked.out, QStringLiteral("005  warning  unknown-parameter    Action 2 has parameter 254, which no menu "
+                                          "offers: what the player does with it is unknown.\n"
+                                          "0 error(s), 1 warning(s)\n"));
+}

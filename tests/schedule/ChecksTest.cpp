@@ -161,6 +161,15 @@ std::vector<Case> cases()
          {prog(1, [](auto &p) { actions(p, {{7, 0}, {12, 1}, {13, 0}, {15, 0}}); })},
          {"unknown-action 1", "unknown-action 1", "unknown-action 1"}},
 
+        {"parameters no menu offers; program numbers are missing-target's",
+         {prog(1, [](auto &p) { actions(p, {{3, 254}, {3, 11}, {3, 0}, {3, 12}}); }),
+          prog(2, [](auto &p) { actions(p, {{4, 71}, {4, 72}, {5, 15}, {5, 16}, {11, 8}, {11, 0}}); }),
+          prog(3, [](auto &p) { actions(p, {{0, 0}, {6, 0}, {12, 255}, {1, 0}}); }),
+          prog(4, [](auto &p) { actions(p, {{9, 0}, {7, 200}}); })},
+         {"unknown-parameter 1", "unknown-parameter 1", "unknown-parameter 1", "unknown-parameter 2",
+          "unknown-parameter 2", "unknown-parameter 2", "unknown-parameter 3", "unknown-parameter 3",
+          "missing-target 4 [0]", "unknown-action 4"}},
+
         {"values the block's four-bit fields cannot carry",
          {prog(1, [](auto &p) { p.ActionCount = 128; }), prog(2, [](auto &p) { at(p, 2, 8, 2); p.WeekDay = 17; }),
           prog(3, [](auto &p) { actions(p, {play, {19, 0}}); }), prog(4, [](auto &p) { p.TimerMode = 16; }),
@@ -227,6 +236,8 @@ TEST(ScheduleChecks, SeveritiesAndMessagesFollowTheKindAndTheLanguage)
                            prog(255, [](auto &p) { at(p, 2, 8, 15); p.WeekDay = 1; })};
     const QList<Finding> lists = CheckSchedule(busy, kNow, kEnglish);
     ASSERT_EQ(lists.size(), 5);
+    // The loop is listed under 001, but 010 goes round in it as well.
+    EXPECT_EQ(RowsWithErrors(busy, lists), (QList<bool>{true, false, true, false}));
     EXPECT_EQ(lists[0].message, QStringLiteral("The Go To actions of programs 001, 010 lead round in a loop that never ends."));
     EXPECT_EQ(lists[1].message, QStringLiteral("Can fire in the same minute as: 002, 010, 255."));
 
@@ -234,14 +245,19 @@ TEST(ScheduleChecks, SeveritiesAndMessagesFollowTheKindAndTheLanguage)
     ASSERT_EQ(german.size(), 3);
     EXPECT_EQ(german[0].message, QStringLiteral("Aktion 1 nennt Programm 040, das nicht im Projekt ist."));
     EXPECT_EQ(german[0].kind, english[0].kind);
+
+    const ProgramList odd{prog(1, [](auto &p) { actions(p, {play, {3, 254}}); })};
+    EXPECT_EQ(CheckSchedule(odd, kNow, kEnglish).value(0).message,
+              QStringLiteral("Action 2 has parameter 254, which no menu offers: what the player does with it is unknown."));
+    EXPECT_EQ(CheckSchedule(odd, kNow, kFrench).value(0).severity, Severity::Warning);
 }
 
 TEST(ScheduleChecks, KindNamesAreThoseTheToolPrints)
 {
     const char *names[] = {"duplicate-number", "number-out-of-range", "missing-target", "goto-loop",
                            "unknown-mode",     "schedule-off",        "never-fires",    "date-passed",
-                           "same-minute",      "no-actions",          "unknown-action", "field-out-of-range",
-                           "year-out-of-range"};
+                           "same-minute",      "no-actions",          "unknown-action", "unknown-parameter",
+                           "field-out-of-range", "year-out-of-range"};
     for (int k = 0; k < int(std::size(names)); ++k)
         EXPECT_EQ(KindName(FindingKind(k)), QLatin1String(names[k]));
 }

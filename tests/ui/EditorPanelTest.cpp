@@ -348,8 +348,8 @@ TEST_F(EditorPanelTest, RowsFollowTheCount)
          },
          {QStringLiteral("Activate Prog 001"), QStringLiteral("Activate Prog 002"), QStringLiteral("Activate Prog 003"),
           QStringLiteral("Activate Prog 004"), QStringLiteral("Activate Prog 005"), offer}},
-        {"an unknown transport reads as Play", [](TOrvikProg &p) { setActions(p, {{3, 11}}); },
-         {QStringLiteral("Command : Play"), offer}},
+        {"an unknown transport reads as the strip's ---, with its number", [](TOrvikProg &p) { setActions(p, {{3, 11}}); },
+         {QStringLiteral("Command : --- (11)"), offer}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,13 +8,18 @@
 #include "model/DateTime.h"
 #include "schedule/CheckTexts.h"
 #include "storage/ScheduleFile.h"
+#include "ui/main/ColumnMenu.h"
 #include "ui/main/EditorPanel.h"
 #include "ui/main/FrameContent.h"
 #include "ui/main/ProgramListModel.h"
 #include "ui/schedule/FindingsWindow.h"
+#include "ui/schedule/ScheduleFindings.h"
 
 #include <QLabel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScreen>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace horalis {
@@ -64,6 +69,14 @@ protected:
         const QModelIndex index = window->programListModel()->index(row);
         return index.data(ProgramListModel::FrameContentRole).value<FrameContent>().scheduleError;
     }
+
+    // What the screen shows of `w` (its backing store) is what it draws now.
+    static bool screenIsUpToDate(QWidget &w)
+    {
+        QTest::qWait(50);
+        const QImage onScreen = QGuiApplication::primaryScreen()->grabWindow(w.winId()).toImage();
+        return onScreen.convertToFormat(QImage::Format_RGB32) == w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
 };
 
 TEST_F(ScheduleChecksWindowTest, FindingsWindowAndStripMarksFollowTheDocument)
@@ -104,6 +117,128 @@ TEST_F(ScheduleChecksWindowTest, FindingsWindowAndStripMarksFollowTheDocument)
     EXPECT_EQ(rowsOf(findings.list()),
               QStringList{QStringLiteral("003 Aucune action : le programme se déclenche et ne fait rien.")});
     EXPECT_EQ(action("CheckSchedule1")->text(), QStringLiteral("&Vérifier le planning"));
+}
+
+TEST_F(ScheduleChecksWindowTest, TheWindowShowsTheFindingsOfEachEditUndoAndRedo)
+{
+    start();
+    addQuietPrograms(4);
+    // 001 twice, the second without actions; 003 and 004 go to each other.
+    doc().modifyProgram(1, [](TOrvikProg &p) { p.Number = 1; p.ActionCount = 0; });
+    doc().modifyProgram(2, [](TOrvikProg &p) { p.ActionCode[0] = 8; p.ActionParam[0] = 4; });
+    doc().modifyProgram(3, [](TOrvikProg &p) { p.ActionCode[0] = 8; p.ActionParam[0] = 3; });
+    const QString noAction = QStringLiteral("001 No action: the program fires and does nothing.");
+    const QString loop = QStringLiteral("003 The Go To actions of programs 003, 004 lead round in a loop that never ends.");
+    FindingsWindow &findings = openFindings();
+    QTreeWidget *list = findings.list();
+    QTRY_COMPARE(rowsOf(list), (QStringList{kDuplicate1, noAction, loop}));
+    // The finding chosen, with the focus in the list, is the one that goes.
+    const auto chooseTheDuplicate = [&] {
+        findings.activateWindow();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
+        ASSERT_EQ(list->currentItem(), list->topLevelItem(0));
+        // As a user's next step comes, after the click has been drawn.
+        QTest::qWait(50);
+    };
+    chooseTheDuplicate();
+
+    window->ActiveSelected(0);
+    prompts.menus.push_back([](QMenu *menu) { return static_cast<ColumnMenu *>(menu)->entryByTag(9); });
+    QTest::mouseClick(window->findChild<QLabel *>(QStringLiteral("Panel2")), Qt::LeftButton);
+    ASSERT_EQ(doc().program(0).Number, 9);
+    QTRY_COMPARE(rowsOf(list), (QStringList{noAction, loop}));
+    EXPECT_EQ(findings.summary()->text(), QStringLiteral("Errors: 1, warnings: 1"));
+    EXPECT_TRUE(screenIsUpToDate(findings)) << "no finding of before is left on screen";
+
+    trigger("Undo1");
+    QTRY_COMPARE(rowsOf(list), (QStringList{kDuplicate1, noAction, loop}));
+    EXPECT_TRUE(screenIsUpToDate(findings));
+    chooseTheDuplicate();
+    trigger("Redo1");
+    QTRY_COMPARE(rowsOf(list), (QStringList{noAction, loop}));
+    EXPECT_EQ(findings.summary()->text(), QStringLiteral("Errors: 1, warnings: 1"));
+    EXPECT_TRUE(screenIsUpToDate(findings));
+
+    // The strips and the window read one run of the checks.
+    EXPECT_EQ(doc().findChildren<ScheduleFindings *>().size(), 1);
+    EXPECT_TRUE(findings.findChildren<ScheduleFindings *>().isEmpty());
+    EXPECT_TRUE(window->programListModel()->findChildren<ScheduleFindings *>().isEmpty());
+}
+
+TEST_F(ScheduleChecksWindowTest, EveryProgramOfAGoToLoopIsMarked)
+{
+    start();
+    addQuietPrograms(5);
+    // 002 -> 003 -> 005 -> 002, entered from 001; 004 stays out.
+    for (const auto &[row, target] : {std::pair{0, 2}, {1, 3}, {2, 5}, {4, 2}})
+        doc().modifyProgram(row, [target](TOrvikProg &p) {
+            p.ActionCode[0] = 8;
+            p.ActionParam[0] = quint8(target);
+        });
+    FindingsWindow &findings = openFindings();
+    QTRY_COMPARE(findings.list()->topLevelItemCount(), 1);
+    EXPECT_EQ(rowsOf(findings.list()).first(),
+              QStringLiteral("002 The Go To actions of programs 002, 003, 005 lead round in a loop that never ends."));
+    EXPECT_EQ((QList<bool>{marked(0), marked(1), marked(2), marked(3), marked(4)}),
+              (QList<bool>{false, true, true, false, true}));
+
+    // Broken at 003, the loop takes every mark with it.
+    doc().modifyProgram(2, [](TOrvikProg &p) { p.ActionCode[0] = 3; });
+    QTRY_COMPARE(findings.list()->topLevelItemCount(), 0);
+    for (int row = 0; row < 5; ++row)
+        EXPECT_FALSE(marked(row)) << row;
+}
+
+TEST_F(ScheduleChecksWindowTest, AnUnknownTransportCommandReadsAlikeInListAndPanelAndIsWarnedAbout)
+{
+    start();
+    addQuietPrograms(1);
+    doc().modifyProgram(0, [](TOrvikProg &p) {
+        p.ActionCount = 2;
+        p.ActionCode[1] = 3;
+        p.ActionParam[1] = 254;
+    });
+    window->ActiveSelected(0);
+    const FrameContent strip =
+        window->programListModel()->index(0).data(ProgramListModel::FrameContentRole).value<FrameContent>();
+    EXPECT_EQ(strip.actions[1], QStringLiteral("---"));
+    auto *row2 = window->findChild<QToolButton *>(QStringLiteral("SpeedButton13"));
+    ASSERT_NE(row2, nullptr);
+    EXPECT_EQ(row2->text(), QStringLiteral("Command : --- (254)"));
+
+    FindingsWindow &findings = openFindings();
+    QTRY_COMPARE(rowsOf(findings.list()),
+                 QStringList{QStringLiteral("001 Action 2 has parameter 254, which no menu offers: what the player "
+                                            "does with it is unknown.")});
+    EXPECT_FALSE(marked(0)) << "a warning marks no strip";
+
+    trigger("Deutsch1");
+    EXPECT_EQ(row2->text(), QStringLiteral("Befehl : --- (254)"));
+    EXPECT_EQ(strip.actions[1], window->programListModel()->index(0).data(ProgramListModel::FrameContentRole)
+                                    .value<FrameContent>().actions[1]);
+}
+
+TEST_F(ScheduleChecksWindowTest, LongFindingsCarryTheirWholeTextAsATooltip)
+{
+    start();
+    addQuietPrograms(1);
+    doc().modifyProgram(0, [](TOrvikProg &p) { p.SetYear(2100); });
+    trigger("Deutsch1");
+    FindingsWindow &findings = openFindings();
+    QTRY_COMPARE(findings.list()->topLevelItemCount(), 1);
+    const QTreeWidgetItem *item = findings.list()->topLevelItem(0);
+    EXPECT_EQ(item->toolTip(1), item->text(1));
+    EXPECT_TRUE(item->text(1).startsWith(QStringLiteral("Das Jahr 2100")));
+
+    // At the smallest size the message wraps onto more lines rather than lose its end.
+    findings.resize(findings.minimumSize());
+    QTest::qWait(50);
+    const QFontMetrics metrics(findings.list()->font());
+    const int width = findings.list()->header()->sectionSize(1);
+    ASSERT_GT(metrics.horizontalAdvance(item->text(1)), width);
+    const QRect rect = findings.list()->visualItemRect(item);
+    EXPECT_GE(rect.height(),
+              metrics.boundingRect(QRect(0, 0, width - 8, 1 << 20), Qt::TextWordWrap, item->text(1)).height());
 }
 
 TEST_F(ScheduleChecksWindowTest, DoubleClickOrEnterSelectsTheProgram)

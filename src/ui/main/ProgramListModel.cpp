@@ -12,7 +12,7 @@ namespace horalis {
 ProgramListModel::ProgramListModel(ProjectDocument *document, QObject *parent)
     : QAbstractListModel(parent)
     , m_document(document)
-    , m_findings(new ScheduleFindings(document, this))
+    , m_findings(ScheduleFindings::of(document))
 {
     connect(m_findings, &ScheduleFindings::errorMarkChanged, this, &ProgramListModel::refreshRow);
     connect(document, &ProjectDocument::programAboutToBeInserted, this,

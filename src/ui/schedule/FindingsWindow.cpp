@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -19,6 +20,8 @@ namespace horalis {
 namespace {
 
 constexpr int kRowRole = Qt::UserRole + 1;
+// Small enough to sit beside the main window; the messages wrap to fit.
+constexpr QSize kMinimumSize(400, 200);
 
 // Enter on a finding does what a double-click does, whatever the style's habit.
 class FindingsList : public QTreeWidget {
@@ -36,11 +39,39 @@ protected:
     }
 };
 
+// A message wraps at the width of its column, and its row is as tall as the
+// wrapped text: a long finding is read whole at any width of the window.
+class WrappingDelegate : public QStyledItemDelegate {
+public:
+    explicit WrappingDelegate(QTreeView *view)
+        : QStyledItemDelegate(view)
+        , m_view(view)
+    {
+        // The heights follow the column's width.
+        connect(view->header(), &QHeaderView::sectionResized, this, [this] { emit sizeHintChanged(QModelIndex()); });
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QSize plain = QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        // The style keeps this much free on each side of a text.
+        const int margin = m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_view) + 1;
+        const int width = std::max(1, m_view->header()->sectionSize(index.column()) - 2 * margin);
+        const QRect text = item.fontMetrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, item.text);
+        return {plain.width(), std::max(plain.height(), text.height() + plain.height() - item.fontMetrics.height())};
+    }
+
+private:
+    QTreeView *m_view;
+};
+
 } // namespace
 
 FindingsWindow::FindingsWindow(ProjectDocument *document, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_findings(new ScheduleFindings(document, this))
+    , m_findings(ScheduleFindings::of(document))
     , m_list(new FindingsList)
     , m_summary(new QLabel)
 {
@@ -50,9 +81,13 @@ FindingsWindow::FindingsWindow(ProjectDocument *document, QWidget *parent)
     m_summary->setObjectName(QStringLiteral("FindingsSummary"));
     m_list->setColumnCount(2);
     m_list->setRootIsDecorated(false);
-    m_list->setUniformRowHeights(true);
+    // Long messages wrap onto more lines rather than lose their end.
+    m_list->setUniformRowHeights(false);
     m_list->setAllColumnsShowFocus(true);
-    m_list->setWordWrap(false);
+    m_list->setWordWrap(true);
+    m_list->setTextElideMode(Qt::ElideNone);
+    m_list->setItemDelegateForColumn(1, new WrappingDelegate(m_list));
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->header()->setStretchLastSection(true);
     m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_list->setExpandsOnDoubleClick(false);
@@ -68,6 +103,7 @@ FindingsWindow::FindingsWindow(ProjectDocument *document, QWidget *parent)
         if (isVisible())
             fill();
     });
+    setMinimumSize(kMinimumSize);
     resize(560, 300);
     applyLanguage();
 }
@@ -103,6 +139,8 @@ void FindingsWindow::fill()
     for (const Finding &f : findings) {
         auto *item = new QTreeWidgetItem({ZeroPadded(f.program, 3), f.message});
         item->setIcon(0, SeverityIcon(f.severity));
+        // A long message in a narrow window is cut: the tooltip holds it whole.
+        item->setToolTip(1, f.message);
         item->setToolTip(0, Tr(f.severity == Severity::Error ? CheckText::Error : CheckText::Warning, language));
         item->setData(0, kRowRole, f.row);
         const QString key = KindName(f.kind) + QLatin1Char(':') + QString::number(f.row);
@@ -114,6 +152,10 @@ void FindingsWindow::fill()
     m_list->addTopLevelItems(items);
     if (again)
         m_list->setCurrentItem(again);
+    // Emptied while it holds the focus and its current finding goes, the list
+    // repaints the old current row only and leaves the others on screen as
+    // they were: the whole list is asked for.
+    m_list->viewport()->update();
 
     const int errors = ErrorCount(findings);
     m_summary->setText(findings.isEmpty() ? Tr(CheckText::NoProblem, language)

@@ -5,8 +5,15 @@
 
 namespace horalis {
 
-ScheduleFindings::ScheduleFindings(ProjectDocument *document, QObject *parent)
-    : QObject(parent)
+ScheduleFindings *ScheduleFindings::of(ProjectDocument *document)
+{
+    if (auto *existing = document->findChild<ScheduleFindings *>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    return new ScheduleFindings(document);
+}
+
+ScheduleFindings::ScheduleFindings(ProjectDocument *document)
+    : QObject(document)
     , m_document(document)
 {
     m_timer.setSingleShot(true);

@@ -2,6 +2,8 @@
 // The schedule checks of an open project, kept up to date: a change of the
 // document marks them stale and they run again once the event loop is free,
 // so a burst of changes (opening a project) costs one run, not one per program.
+// One set per document, shared by the strips' marks and the findings window,
+// so both show the same run.
 
 #include "schedule/Checks.h"
 
@@ -15,7 +17,8 @@ class ProjectDocument;
 class ScheduleFindings : public QObject {
     Q_OBJECT
 public:
-    explicit ScheduleFindings(ProjectDocument *document, QObject *parent = nullptr);
+    // The findings of `document`, made on first use and owned by it.
+    static ScheduleFindings *of(ProjectDocument *document);
 
     // The findings of the document as it is now (run at once when stale), in the interface language.
     const QList<Finding> &findings();
@@ -31,6 +34,7 @@ signals:
     void errorMarkChanged(int row);
 
 private:
+    explicit ScheduleFindings(ProjectDocument *document);
     void markStale();
     void ensureFresh();
     void publish();
