@@ -233,6 +233,9 @@ TEST_F(ScheduleChecksWindowTest, LongFindingsCarryTheirWholeTextAsATooltip)
     // At the smallest size the message wraps onto more lines rather than lose its end.
     findings.resize(findings.minimumSize());
     QTest::qWait(50);
+    // The language change Qt's translator posts may have filled the list again meanwhile.
+    ASSERT_EQ(findings.list()->topLevelItemCount(), 1);
+    item = findings.list()->topLevelItem(0);
     const QFontMetrics metrics(findings.list()->font());
     const int width = findings.list()->header()->sectionSize(1);
     ASSERT_GT(metrics.horizontalAdvance(item->text(1)), width);

@@ -99,7 +99,7 @@ TEST_F(WindowPlacementTest, AWindowReopensWhereTheUserLeftItEvenAsANewWindow)
     FindingsWindow *findings = w.findingsWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(findings));
     const QRect screen = w.screen()->availableGeometry();
-    const QRect left(QPoint(screen.left() + 20, screen.top() + 30), findings->minimumSizeHint() + QSize(10, 20));
+    const QRect left(QPoint(screen.left() + 20, screen.top() + 30), findings->minimumSize().expandedTo(findings->minimumSizeHint()) + QSize(10, 20));
     findings->resize(left.size());
     findings->move(left.topLeft());
     findings->close();
