@@ -528,8 +528,8 @@ TEST_F(MainWindowTest, ReplyTimerIsTenSecondsSingleShotAndStopped)
     timer->setProperty("tag", 1);
     timer->setInterval(1);
     timer->start();
-    QTest::qWait(20);
-    EXPECT_FALSE(timer->isActive());
+    // Waits for the time-out however busy the machine is, rather than a fixed 20 ms.
+    QTRY_VERIFY(!timer->isActive());
     EXPECT_EQ(timer->property("tag").toInt(), 0);
 }
 
