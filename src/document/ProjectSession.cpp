@@ -74,7 +74,15 @@ void ProjectSession::setFileName(const QString &fileName)
     emit fileNameChanged(m_fileName);
 }
 
-void ProjectSession::setLanguage(Language language) { m_languages->setLanguage(language); }
+void ProjectSession::setLanguage(Language language)
+{
+    const Language before = m_languages->language();
+    m_languages->setLanguage(language);
+    // Unchanged, the manager stays silent; a step pushed onto the stack from
+    // outside the session still gets its name.
+    if (m_languages->language() == before)
+        retranslateSteps(before);
+}
 
 void ProjectSession::retranslateSteps(Language language)
 {
