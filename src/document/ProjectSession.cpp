@@ -3,6 +3,7 @@
 #include "document/UndoCommands.h"
 #include "model/Palette.h"
 #include "model/ReceiveMerge.h"
+#include "text/Catalogue.h"
 
 #include <QFileInfo>
 #include <QUndoStack>
@@ -16,10 +17,9 @@ namespace {
 // Exact sameness: an edit that changes only the seconds of a time is still an edit.
 bool same(const TOrvikProg &a, const TOrvikProg &b) { return a == b && a.Time == b.Time && a.Date == b.Date; }
 
-// Rows of the original message tables that results carry.
-QString tooManyPrograms(Language language) { return T(13, 0, language); }
-QString exportDone(Language language) { return T(14, 10, language); }
-QString importDone(Language language) { return T(14, 14, language); }
+QString tooManyPrograms(Language language) { return T(text::Limit::TooManyPrograms, language); }
+QString exportDone(Language language) { return T(text::Message::ExportDone, language); }
+QString importDone(Language language) { return T(text::Message::ImportDone, language); }
 // A file failure in words: the program limit in the operator's language, as
 // New Program words it; the rest as the storage layer gives it.
 QString fileMessage(const FileResult &read, Language language)
@@ -46,13 +46,17 @@ bool MergesEdits(ProgramField field)
     }
 }
 
-ProjectSession::ProjectSession(QObject *parent)
+ProjectSession::ProjectSession(QObject *parent) : ProjectSession(nullptr, parent) {}
+
+ProjectSession::ProjectSession(LanguageManager *languages, QObject *parent)
     : QObject(parent)
     , m_document(new ProjectDocument(this))
     , m_stack(new QUndoStack(this))
+    , m_languages(languages ? languages : new LanguageManager(this))
 {
     m_stack->setUndoLimit(kUndoLimit);
     m_document->takeSavedCopy();
+    connect(m_languages, &LanguageManager::languageChanged, this, &ProjectSession::retranslateSteps);
 }
 
 ProjectSession::~ProjectSession()
@@ -72,7 +76,16 @@ void ProjectSession::setFileName(const QString &fileName)
 
 void ProjectSession::setLanguage(Language language)
 {
-    m_language = language;
+    const Language before = m_languages->language();
+    m_languages->setLanguage(language);
+    // Unchanged, the manager stays silent; a step pushed onto the stack from
+    // outside the session still gets its name.
+    if (m_languages->language() == before)
+        retranslateSteps(before);
+}
+
+void ProjectSession::retranslateSteps(Language language)
+{
     for (int i = 0; i < m_stack->count(); ++i)
         if (auto *step = dynamic_cast<DocumentCommand *>(const_cast<QUndoCommand *>(m_stack->command(i))))
             step->retranslate(language);
@@ -153,7 +166,7 @@ SessionResult ProjectSession::open(const QString &path, const ReadProgress &prog
     setCurrent(m_document->count() > 0 ? 0 : -1);
     if (!read.ok) {
         updateModified();
-        return result(SessionResult::Status::Failed, m_current, fileMessage(read, m_language));
+        return result(SessionResult::Status::Failed, m_current, fileMessage(read, language()));
     }
     setFileName(path);
     takeSavePoint();
@@ -173,7 +186,7 @@ SessionResult ProjectSession::saveAs(const QString &path)
     const FileResult written =
         WriteProjectFile(path, ProjectData{m_document->project(), m_document->programs()}, m_dateFormat);
     if (!written.ok)
-        return result(SessionResult::Status::Failed, m_current, written.describe(m_language));
+        return result(SessionResult::Status::Failed, m_current, written.describe(language()));
     takeSavePoint();
     return result(SessionResult::Status::Done, m_current);
 }
@@ -187,8 +200,8 @@ SessionResult ProjectSession::importSchedule(const QString &path, const SlotProg
     setCurrent(m_document->count() > 0 ? 0 : -1);
     updateModified();
     if (!read.ok)
-        return result(SessionResult::Status::Failed, m_current, fileMessage(read, m_language));
-    return result(SessionResult::Status::Done, m_current, importDone(m_language));
+        return result(SessionResult::Status::Failed, m_current, fileMessage(read, language()));
+    return result(SessionResult::Status::Done, m_current, importDone(language()));
 }
 
 SessionResult ProjectSession::exportSchedule(const QString &directory, const SlotProgress &progress,
@@ -200,8 +213,8 @@ SessionResult ProjectSession::exportSchedule(const QString &directory, const Slo
                                           verification, m_beforeReadBack)
                  : ExportSchedule(m_document->programs(), directory, m_dateFormat, progress, verification);
     if (!written.ok)
-        return result(SessionResult::Status::Failed, m_current, written.describe(m_language));
-    return result(SessionResult::Status::Done, m_current, exportDone(m_language));
+        return result(SessionResult::Status::Failed, m_current, written.describe(language()));
+    return result(SessionResult::Status::Done, m_current, exportDone(language()));
 }
 
 // ---------------------------------------------------------------------------
@@ -247,7 +260,7 @@ SessionResult ProjectSession::endReceive()
         return result(SessionResult::Status::Done, m_current);
     }
     auto *step = new ReplaceProgramsCommand(this, before, after, DocumentText::ReceivePrograms, m_receiveCurrent, current);
-    step->retranslate(m_language);
+    step->retranslate(language());
     m_stack->push(step);
     return result(SessionResult::Status::Done, m_current);
 }
@@ -263,7 +276,7 @@ SessionResult ProjectSession::receive(const ProgramList &programs)
         }
     SessionResult done = endReceive();
     if (refused)
-        return result(SessionResult::Status::Full, m_current, tooManyPrograms(m_language));
+        return result(SessionResult::Status::Full, m_current, tooManyPrograms(language()));
     return done;
 }
 
@@ -273,7 +286,7 @@ SessionResult ProjectSession::receive(const ProgramList &programs)
 SessionResult ProjectSession::appendPrograms(const ProgramList &programs, DocumentText name)
 {
     auto *step = new InsertProgramsCommand(this, m_document->count(), programs, name, m_current, false);
-    step->retranslate(m_language);
+    step->retranslate(language());
     m_stack->push(step);
     return result(SessionResult::Status::Done, m_current);
 }
@@ -283,14 +296,14 @@ SessionResult ProjectSession::addPrograms(const ProgramList &programs, DocumentT
     if (programs.isEmpty())
         return result(SessionResult::Status::Nothing, m_current);
     if (m_document->count() + programs.size() > kMaxPrograms)
-        return result(SessionResult::Status::Full, m_current, tooManyPrograms(m_language));
+        return result(SessionResult::Status::Full, m_current, tooManyPrograms(language()));
     return appendPrograms(programs, name);
 }
 
 SessionResult ProjectSession::newProgram()
 {
     if (m_document->isFull())
-        return result(SessionResult::Status::Full, m_current, tooManyPrograms(m_language));
+        return result(SessionResult::Status::Full, m_current, tooManyPrograms(language()));
     TOrvikProg program;
     program.Number = m_document->lowestFreeNumber();
     return appendPrograms({program}, DocumentText::NewProgram);
@@ -312,7 +325,7 @@ SessionResult ProjectSession::removeRows(const QList<int> &rows, DocumentText na
             progress(total - i, total);
     }
     auto *step = new RemoveProgramsCommand(this, rows, programs, name, nameArgument, before, select, true);
-    step->retranslate(m_language);
+    step->retranslate(language());
     m_stack->push(step);
     return result(SessionResult::Status::Done, m_current);
 }
@@ -359,7 +372,7 @@ SessionResult ProjectSession::moveUp(int row)
         return result(SessionResult::Status::Nothing, m_current);
     auto *step = new SwapProgramsCommand(this, row - 1, DocumentText::MoveProgramUp, m_document->program(row).Number,
                                          m_current, row - 1);
-    step->retranslate(m_language);
+    step->retranslate(language());
     m_stack->push(step);
     return result(SessionResult::Status::Done, m_current);
 }
@@ -370,7 +383,7 @@ SessionResult ProjectSession::moveDown(int row)
         return result(SessionResult::Status::Nothing, m_current);
     auto *step = new SwapProgramsCommand(this, row, DocumentText::MoveProgramDown, m_document->program(row).Number,
                                          m_current, row + 1);
-    step->retranslate(m_language);
+    step->retranslate(language());
     m_stack->push(step);
     return result(SessionResult::Status::Done, m_current);
 }
@@ -407,7 +420,7 @@ SessionResult ProjectSession::setProperties(const TOrvikGroup &properties)
     if (properties == m_document->project())
         return result(SessionResult::Status::Nothing, m_current);
     auto *step = new PropertiesCommand(this, m_document->project(), properties);
-    step->retranslate(m_language);
+    step->retranslate(language());
     m_stack->push(step);
     return result(SessionResult::Status::Done, m_current);
 }
@@ -421,7 +434,7 @@ SessionResult ProjectSession::setProgram(int row, ProgramField field, const TOrv
     if (same(before, after))
         return result(SessionResult::Status::Nothing, m_current);
     auto *step = new EditProgramCommand(this, row, field, before, after);
-    step->retranslate(m_language);
+    step->retranslate(language());
     m_stack->push(step);
     return result(SessionResult::Status::Done, m_current);
 }
@@ -499,14 +512,14 @@ SessionResult ProjectSession::normalizeActions(int row)
 
 QString ProjectSession::undoCaption() const
 {
-    return m_stack->canUndo() ? Tr(DocumentText::Undo, m_language).arg(m_stack->undoText())
-                              : Tr(DocumentText::UndoNothing, m_language);
+    return m_stack->canUndo() ? Tr(DocumentText::Undo, language()).arg(m_stack->undoText())
+                              : Tr(DocumentText::UndoNothing, language());
 }
 
 QString ProjectSession::redoCaption() const
 {
-    return m_stack->canRedo() ? Tr(DocumentText::Redo, m_language).arg(m_stack->redoText())
-                              : Tr(DocumentText::RedoNothing, m_language);
+    return m_stack->canRedo() ? Tr(DocumentText::Redo, language()).arg(m_stack->redoText())
+                              : Tr(DocumentText::RedoNothing, language());
 }
 
 } // namespace horalis

@@ -18,6 +18,7 @@
 #include "storage/LocaleFormats.h"
 #include "storage/ProjectFile.h"
 #include "storage/ScheduleFile.h"
+#include "text/LanguageManager.h"
 
 #include <QObject>
 #include <functional>
@@ -79,7 +80,10 @@ inline constexpr int kUndoLimit = 1000;
 class ProjectSession : public QObject {
     Q_OBJECT
 public:
+    // The session words its messages and steps in the language `languages`
+    // holds, and follows its changes; without one it keeps a language of its own.
     explicit ProjectSession(QObject *parent = nullptr);
+    explicit ProjectSession(LanguageManager *languages, QObject *parent = nullptr);
     ~ProjectSession() override;
 
     ProjectDocument *document() const { return m_document; }
@@ -95,8 +99,9 @@ public:
     const DateFormat &dateFormat() const { return m_dateFormat; }
     void setDateFormat(const DateFormat &format) { m_dateFormat = format; }
     // The language of the results' messages and of the undo steps' names.
-    Language language() const { return m_language; }
+    Language language() const { return m_languages->language(); }
     void setLanguage(Language language);
+    LanguageManager *languages() const { return m_languages; }
 
     // Differs from the saved copy (undoing back to the save point makes it false again).
     bool isModified() const { return m_modified; }
@@ -209,6 +214,8 @@ signals:
 
 private:
     friend class DocumentCommand;
+    // Names every step of the stack anew in `language`.
+    void retranslateSteps(Language language);
     void resetProject(const ProjectData &data, bool savePoint);
     void takeSavePoint();
     void updateModified();
@@ -224,7 +231,7 @@ private:
     QString m_exportPath;
     BeforeReadBack m_beforeReadBack;
     DateFormat m_dateFormat = DateFormat::system();
-    Language m_language = kEnglish;
+    LanguageManager *m_languages;
     bool m_modified = false;
     int m_current = -1;
     ProgramList m_clipboard;

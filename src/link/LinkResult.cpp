@@ -4,7 +4,7 @@ namespace horalis {
 
 QString LinkMessage(LinkResult code, Language language)
 {
-    return T(kLinkMessageTable, int(code), language);
+    return T(code, language);
 }
 
 } // namespace horalis

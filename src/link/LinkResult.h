@@ -2,6 +2,7 @@
 // What every exchange with the player reports. The numbers are the rows of
 // the serial-link message table, so they must never be renumbered.
 
+#include "text/Catalogue.h"
 #include "text/Language.h"
 
 #include <QString>
@@ -24,7 +25,8 @@ enum class LinkResult : quint8 {
     EepromReadError = 11,
 };
 
-inline constexpr int kLinkMessageTable = 12;
+// The results name the rows of the serial-link message table.
+constexpr text::Table tableOf(LinkResult) { return text::Table::LinkMessages; }
 
 // The message the operator sees for a result, in `language`.
 QString LinkMessage(LinkResult code, Language language);

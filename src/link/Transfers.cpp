@@ -1,6 +1,7 @@
 #include "link/Transfers.h"
 
 #include "link/LinkTexts.h"
+#include "text/Catalogue.h"
 
 namespace horalis {
 namespace {
@@ -111,7 +112,7 @@ LinkResult ReceivePrograms(SerialDriver &driver, const AddReceivedProgram &add, 
                 return LinkResult::ReadError;
             }
             if (!add || !add(program)) {
-                call(hooks.showMessage, T(kProgramLimitTable, 0, hooks.language));
+                call(hooks.showMessage, T(text::Limit::TooManyPrograms, hooks.language));
                 call(hooks.advance, n);
                 driver.EndTransfer();
                 return LinkResult::ReadError;

@@ -12,9 +12,6 @@
 
 namespace horalis {
 
-// Table and row of the program limit message ("You cannot create more than 255 programs!").
-inline constexpr int kProgramLimitTable = 13;
-
 struct TransferHooks {
     Language language = kEnglish;
     // The 255-step display starts: bar at 0, shown.

@@ -67,10 +67,8 @@ void RemoveActionsFrom(TOrvikProg &program, int slot);
 
 // ---------------------------------------------------------------------------
 // The action menu as data. Captions come from the original text tables: the
-// table and row are given, the widget looks them up in its language.
-
-inline constexpr int kActionTextTable = 15;   // menu captions and descriptions
-inline constexpr int kTransportNameTable = 16; // "SONG", the transport names, "FTP ", "EMail "
+// row is given (text::Action or text::Transport), the widget looks it up in
+// its language.
 
 // What the entries of a kind's submenu look like.
 enum class ActionParamKind : quint8 {
@@ -90,7 +88,7 @@ enum class EntryPrefix : quint8 {
 struct ActionMenuKind {
     int entry;                        // position 0..12 in the action menu
     std::optional<ActionCode> code;   // the code it stores; none for "No Action..."
-    int captionRow;                   // row of kActionTextTable that captions the entry
+    int captionRow;                   // row of the action text table that captions the entry
     int icon;                         // action image list index; -1 none
     bool shown;                       // the operator sees it in this edition
     bool enabled;
@@ -125,7 +123,7 @@ inline constexpr std::array<ActionMenuKind, 13> kActionMenuKinds = {{
 struct TransportEntry {
     TransportCommand command;
     int icon;
-    int nameRow;   // row of kTransportNameTable
+    int nameRow;   // row of the transport name table
     bool shown;
 };
 inline constexpr std::array<TransportEntry, 11> kTransportEntries = {{

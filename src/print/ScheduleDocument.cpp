@@ -5,6 +5,7 @@
 #include "schedule/Agenda.h"
 #include "schedule/AgendaTexts.h"
 #include "storage/FileIo.h"
+#include "text/Catalogue.h"
 #include "text/Cp1252.h"
 #include "text/DateText.h"
 #include "text/ProgramText.h"
@@ -26,12 +27,11 @@ namespace {
 
 using namespace print_text;
 
-// Rows of the properties dialog's table that label the printed properties.
-constexpr int kPropertiesTable = 2;
-constexpr int kPropertiesTitleRow = 0;
-constexpr int kFirstPropertyRow = 1;
-constexpr int kCommentsRow = 8;
-constexpr int kDayNameTable = 11;
+// The properties dialog's labels of the printed properties, in print order.
+constexpr std::array<text::Properties, 7> kPropertyRows = {
+    text::Properties::ProjectName, text::Properties::Object,       text::Properties::Author,
+    text::Properties::Copyright,   text::Properties::Customer,     text::Properties::CreationDate,
+    text::Properties::DiffusionDate};
 
 constexpr double kFooterMm = 9;
 constexpr double kCellPadMm = 1.2;
@@ -65,7 +65,7 @@ QColor markTextColor(const QColor &fill)
     return (fill.red() * 299 + fill.green() * 587 + fill.blue() * 114) / 1000 > 140 ? Qt::black : Qt::white;
 }
 
-QString text(const QByteArray &bytes) { return cp1252::toUnicode(bytes); }
+QString unicode(const QByteArray &bytes) { return cp1252::toUnicode(bytes); }
 
 class Renderer {
 public:
@@ -123,7 +123,7 @@ private:
         const QString page = Tr(kPageOf, m_language).arg(m_page).arg(m_pageCount);
         const QFontMetricsF metrics(font, &m_device);
         const double room = m_width - metrics.horizontalAdvance(page) - mm(5);
-        drawText(line, font, metrics.elidedText(text(m_data.Project.ProjectName), Qt::ElideRight, std::max(0.0, room)),
+        drawText(line, font, metrics.elidedText(unicode(m_data.Project.ProjectName), Qt::ElideRight, std::max(0.0, room)),
                  Qt::AlignLeft | Qt::AlignTop, kGrey);
         drawText(line, font, page, Qt::AlignRight | Qt::AlignTop, kGrey);
     }
@@ -159,7 +159,7 @@ private:
     void firstPage()
     {
         const TOrvikGroup &project = m_data.Project;
-        paragraph(makeFont(20, true), text(project.ProjectName));
+        paragraph(makeFont(20, true), unicode(project.ProjectName));
         paragraph(makeFont(12), Tr(kScheduleHeading, m_language), 0, kGrey);
         if (m_options.printedAt.isValid())
             paragraph(makeFont(9), Tr(kPrintedOn, m_language)
@@ -167,7 +167,7 @@ private:
                                             + m_options.printedAt.time().toString(QStringLiteral("HH:mm"))),
                       0, kGrey);
         m_y += mm(8);
-        paragraph(makeFont(13, true), T(kPropertiesTable, kPropertiesTitleRow, m_language));
+        paragraph(makeFont(13, true), T(text::Properties::Title, m_language));
         m_y += mm(2);
 
         const std::array<const Text *, 7> values{&project.ProjectName, &project.Subject,      &project.Author,
@@ -177,8 +177,8 @@ private:
         const QFont body = makeFont(10);
         const double labelWidth = m_width * 0.3;
         for (std::size_t i = 0; i < values.size(); ++i) {
-            const QString name = T(kPropertiesTable, kFirstPropertyRow + int(i), m_language).trimmed();
-            const QString value = text(*values[i]);
+            const QString name = T(kPropertyRows[i], m_language).trimmed();
+            const QString value = unicode(*values[i]);
             const double height = std::max(textHeight(label, labelWidth, name),
                                            textHeight(body, m_width - labelWidth, value)) + mm(1.5);
             if (m_y + height > m_bottom)
@@ -188,10 +188,10 @@ private:
             m_y += height;
         }
         m_y += mm(4);
-        paragraph(label, T(kPropertiesTable, kCommentsRow, m_language).trimmed());
+        paragraph(label, T(text::Properties::Comments, m_language).trimmed());
         m_y += mm(1);
         for (const Text &line : project.Comments)
-            paragraph(body, text(line), mm(4));
+            paragraph(body, unicode(line), mm(4));
     }
 
     std::array<QString, 7> headerNames() const
@@ -318,13 +318,13 @@ private:
         for (const TOrvikProg &p : m_data.Programs) {
             std::array<QString, 7> cells;
             cells[kNumberColumn] = ZeroPadded(p.Number, 3);
-            cells[kTitleColumn] = text(p.Title);
+            cells[kTitleColumn] = unicode(p.Title);
             cells[kActiveColumn] = Tr(p.Active == 1 ? kYes : kNo, m_language);
             cells[kScheduleColumn] = scheduleInWords(p);
             cells[kActionsColumn] = actionsInWords(p);
             QStringList commentary;
             for (const Text &line : p.Commentary)
-                commentary << text(line);
+                commentary << unicode(line);
             cells[kCommentColumn] = commentary.join(QLatin1Char('\n'));
 
             const auto widths = columns(0, 0);
@@ -395,7 +395,7 @@ private:
         drawText(QRectF(0, top, hourWidth, headHeight), headFont, Tr(kHour, m_language), Qt::AlignCenter);
         for (int d = 0; d < 7; ++d) {
             const QDate day = start.addDays(d);
-            const QString caption = T(kDayNameTable, day.dayOfWeek() - 1, m_language) + QLatin1Char('\n')
+            const QString caption = T(text::DayName(day.dayOfWeek() - 1), m_language) + QLatin1Char('\n')
                                     + shortDate(day);
             drawText(QRectF(hourWidth + d * dayWidth, top, dayWidth, headHeight), headFont, caption, Qt::AlignCenter);
         }
@@ -521,7 +521,7 @@ QByteArray SchedulePdf(const ProjectData &data, const PrintOptions &options)
         writer.setResolution(300);
         writer.setPageLayout(QPageLayout(QPageSize(PaperFor(options.locale)), QPageLayout::Portrait,
                                          SchedulePageMargins(), QPageLayout::Millimeter));
-        writer.setTitle(text(data.Project.ProjectName));
+        writer.setTitle(unicode(data.Project.ProjectName));
         writer.setCreator(QStringLiteral("Horalis Programmer"));
         PaintSchedule(writer, data, options);
     }

@@ -1,17 +1,12 @@
 #include "text/ActionMenuText.h"
 
+#include "text/Catalogue.h"
 #include "text/ProgramText.h"
 
 namespace horalis {
-namespace {
-constexpr int kOutputPrefixRow = 9;
-constexpr int kFtpPrefixRow = 11;
-constexpr int kEmailPrefixRow = 12;
-} // namespace
-
 QString ActionKindCaption(const ActionMenuKind &kind, Language language)
 {
-    return T(kActionTextTable, kind.captionRow, language);
+    return T(text::Action(kind.captionRow), language);
 }
 
 QString ActionEntryCaption(const ActionMenuKind &kind, int param, Language language)
@@ -19,13 +14,13 @@ QString ActionEntryCaption(const ActionMenuKind &kind, int param, Language langu
     if (kind.param != ActionParamKind::Numbered)
         return {};
     if (param == 0 && kind.songEntryRow >= 0)
-        return T(kTransportNameTable, kind.songEntryRow, language);
+        return T(text::Transport(kind.songEntryRow), language);
     QString prefix;
     switch (kind.prefix) {
     case EntryPrefix::Literal: prefix = QString::fromLatin1(kind.literal); break;
-    case EntryPrefix::OutputRow: prefix = T(kActionTextTable, kOutputPrefixRow, language); break;
-    case EntryPrefix::FtpRow: prefix = T(kTransportNameTable, kFtpPrefixRow, language); break;
-    case EntryPrefix::EmailRow: prefix = T(kTransportNameTable, kEmailPrefixRow, language); break;
+    case EntryPrefix::OutputRow: prefix = T(text::Action::OutputPrefix, language); break;
+    case EntryPrefix::FtpRow: prefix = T(text::Transport::FtpPrefix, language); break;
+    case EntryPrefix::EmailRow: prefix = T(text::Transport::EmailPrefix, language); break;
     }
     const QString number = kind.digits > 0 ? ZeroPadded(param, kind.digits) : QString::number(param);
     return prefix + number + QString::fromLatin1(kind.suffix);
@@ -33,7 +28,7 @@ QString ActionEntryCaption(const ActionMenuKind &kind, int param, Language langu
 
 QString TransportEntryCaption(const TransportEntry &entry)
 {
-    return T(kTransportNameTable, entry.nameRow, kEnglish);
+    return T(text::Transport(entry.nameRow), kEnglish);
 }
 
 } // namespace horalis

@@ -1,5 +1,7 @@
 #include "text/ProgramText.h"
 
+#include "text/Catalogue.h"
+
 #include <iterator>
 
 namespace horalis {
@@ -7,30 +9,7 @@ namespace {
 
 QString latin(const char *text) { return QString::fromLatin1(text); }
 
-// Rows of the schedule phrase, day name, action text and transport name tables.
-enum : int { kPhraseTable = 10, kDayNameTable = 11, kActionTable = 15, kTransportTable = 16 };
-enum : int { kPhraseDate = 0, kPhraseEveryDay = 1, kPhraseEvery = 2, kPhraseAt = 3, kPhraseStartAt = 4 };
-enum : int {
-    kTextNoAction = 0,
-    kTextSleep = 3,
-    kTextVolume = 5,
-    kTextGoTo = 8,
-    kTextTimerFile = 10,
-    kTextSongDirectory = 11,
-    kTextDirectory = 12,
-    kTextCommand = 13,
-    kTextInternalOutput = 14,
-    kTextExternalOutput = 15,
-    kTextValue = 16,
-    kTextUnknown = 17,
-    kTextActivate = 18,
-    kTextDeactivate = 19,
-    kTextFtp = 20,
-    kTextMail = 21,
-};
-
-constexpr int kReset = 12;
-constexpr int kResetName = 13; // the transport name table keeps RESET after the two prefixes
+constexpr int kReset = 12; // a transport command; its name comes after the FTP and EMail prefixes
 constexpr int kIconNoMeaning = 9;
 
 // Transport commands 1..10 and 12.
@@ -47,21 +26,21 @@ QString ZeroPadded(int value, int width)
 
 QString ScheduleText(const TOrvikProg &program, Language language)
 {
-    const auto phrase = [language](int row) { return T(kPhraseTable, row, language); };
-    const QString at = phrase(kPhraseAt) + ZeroPadded(program.GetHour(), 2) + QLatin1Char(':')
+    const auto phrase = [language](text::Phrase row) { return T(row, language); };
+    const QString at = phrase(text::Phrase::At) + ZeroPadded(program.GetHour(), 2) + QLatin1Char(':')
                        + ZeroPadded(program.GetMinute(), 2);
     switch (program.TimerMode) {
     case 0:
-        return phrase(kPhraseDate) + ZeroPadded(program.GetDay(), 2) + QLatin1Char('/')
+        return phrase(text::Phrase::Date) + ZeroPadded(program.GetDay(), 2) + QLatin1Char('/')
                + ZeroPadded(program.GetMonth(), 2) + QLatin1Char('/') + ZeroPadded(program.GetYear(), 2) + at;
     case 1:
-        return phrase(kPhraseEveryDay) + at;
+        return phrase(text::Phrase::EveryDay) + at;
     case 2:
         // A weekday outside 1..7 (only from a damaged file) shows no day name
         // rather than reading past the table.
-        return phrase(kPhraseEvery) + T(kDayNameTable, program.WeekDay - 1, language) + at;
+        return phrase(text::Phrase::Every) + T(text::DayName(program.WeekDay - 1), language) + at;
     case 3:
-        return phrase(kPhraseStartAt) + latin("XX:") + ZeroPadded(program.GetMinute(), 2);
+        return phrase(text::Phrase::StartAt) + latin("XX:") + ZeroPadded(program.GetMinute(), 2);
     default:
         return {};
     }
@@ -104,54 +83,54 @@ QString ActionShortText(quint8 code, quint8 param)
 
 QString ActionDescription(quint8 code, quint8 param, Language language)
 {
-    const auto text = [language](int row) { return T(kActionTable, row, language); };
+    const auto text = [language](text::Action row) { return T(row, language); };
     switch (code) {
     case 0:
-        return text(kTextTimerFile) + ZeroPadded(param, 3);
+        return text(text::Action::TimerFile) + ZeroPadded(param, 3);
     case 1:
-        return param == 0 ? text(kTextSongDirectory) : text(kTextDirectory) + ZeroPadded(param, 3);
+        return param == 0 ? text(text::Action::SongDirectory) : text(text::Action::Directory) + ZeroPadded(param, 3);
     case 2:
-        return text(kTextSleep);
+        return text(text::Action::Sleep);
     case 3:
         // A number no menu produces (only a file or the player can) is not
         // passed off as Play: the strip's "---", and the number itself.
         if (!isTransport(param))
-            return text(kTextCommand) + latin(" : ") + latin(kNoTransport) + latin(" (") + QString::number(param)
+            return text(text::Action::Command) + latin(" : ") + latin(kNoTransport) + latin(" (") + QString::number(param)
                    + QLatin1Char(')');
-        return text(kTextCommand) + latin(" : ") + TransportName(param);
+        return text(text::Action::Command) + latin(" : ") + TransportName(param);
     case 4:
-        return text(kTextVolume) + latin(" : -") + ZeroPadded(param, 2) + latin(" dB");
+        return text(text::Action::Volume) + latin(" : -") + ZeroPadded(param, 2) + latin(" dB");
     case 5:
-        return text(kTextInternalOutput) + latin(" : ") + ZeroPadded(param, 2);
+        return text(text::Action::InternalOutput) + latin(" : ") + ZeroPadded(param, 2);
     case 6:
-        return text(kTextExternalOutput) + latin(" : ") + ZeroPadded(param, 3);
+        return text(text::Action::ExternalOutput) + latin(" : ") + ZeroPadded(param, 3);
     case 8:
-        return text(kTextGoTo) + QLatin1Char(' ') + ZeroPadded(param, 3);
+        return text(text::Action::GoTo) + QLatin1Char(' ') + ZeroPadded(param, 3);
     case 9:
-        return text(kTextActivate) + QLatin1Char(' ') + ZeroPadded(param, 3);
+        return text(text::Action::Activate) + QLatin1Char(' ') + ZeroPadded(param, 3);
     case 10:
-        return text(kTextDeactivate) + QLatin1Char(' ') + ZeroPadded(param, 3);
+        return text(text::Action::Deactivate) + QLatin1Char(' ') + ZeroPadded(param, 3);
     case 11:
-        return text(kTextFtp) + QLatin1Char(' ') + QString::number(param);
+        return text(text::Action::Ftp) + QLatin1Char(' ') + QString::number(param);
     case 12:
-        return text(kTextMail) + QLatin1Char(' ') + ZeroPadded(param, 3);
+        return text(text::Action::Email) + QLatin1Char(' ') + ZeroPadded(param, 3);
     default:
-        return text(kTextUnknown);
+        return text(text::Action::Unknown);
     }
 }
 
 QString ActionValueText(quint8 value, Language language)
 {
-    return T(kActionTable, kTextValue, language) + latin(" : ") + ZeroPadded(value, 3);
+    return T(text::Action::Value, language) + latin(" : ") + ZeroPadded(value, 3);
 }
 
-QString NoActionText(Language language) { return T(kActionTable, kTextNoAction, language); }
+QString NoActionText(Language language) { return T(text::Action::NoAction, language); }
 
 QString TransportName(quint8 param)
 {
     if (!isTransport(param))
         return latin(kNoTransport);
-    return T(kTransportTable, param == kReset ? kResetName : param, kEnglish);
+    return T(param == kReset ? text::Transport::Reset : text::Transport(param), kEnglish);
 }
 
 int ActionIconIndex(quint8 code, quint8 param)

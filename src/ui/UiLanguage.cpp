@@ -1,5 +1,7 @@
 #include "ui/UiLanguage.h"
 
+#include "text/LanguageManager.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QPointer>
@@ -8,7 +10,6 @@
 namespace horalis {
 namespace {
 
-Language g_language = kEnglish;
 // Owned by the application, so gone with it; a test's next application gets a new one.
 QPointer<QTranslator> g_qtTranslator;
 bool g_qtTranslatorInstalled = false;
@@ -52,13 +53,15 @@ void installQtTranslation(Language language)
 
 } // namespace
 
-Language uiLanguage() { return g_language; }
+Language uiLanguage() { return LanguageManager::application().language(); }
 
 void setUiLanguage(Language language)
 {
-    if (language >= kFrench && language <= kGerman)
-        g_language = language;
-    installQtTranslation(g_language);
+    LanguageManager &manager = LanguageManager::application();
+    const Language chosen = language >= kFrench && language <= kGerman ? language : manager.language();
+    // Qt's texts first, so that what re-captions itself on the change finds them.
+    installQtTranslation(chosen);
+    manager.setLanguage(chosen);
 }
 
 } // namespace horalis

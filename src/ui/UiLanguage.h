@@ -1,7 +1,8 @@
 #pragma once
-// The interface language of the running editor. The main window owns the
-// choice; windows and dialogs read it when they caption themselves.
+// The interface language of the running editor, as LanguageManager holds it,
+// and the lookups of captions in it. Setting it also switches Qt's own texts.
 
+#include "text/Catalogue.h"
 #include "text/Language.h"
 #include "text/OwnTexts.h"
 
@@ -10,8 +11,12 @@ namespace horalis {
 Language uiLanguage();
 void setUiLanguage(Language language);
 
-// T(table, row) in the current interface language.
-inline QString Tr(int table, int row) { return T(table, row, uiLanguage()); }
+// A row of the original tables in the current interface language.
+template <text::TableRow Row>
+QString Tr(Row row)
+{
+    return T(row, uiLanguage());
+}
 // One of the editor's own texts in the current interface language.
 inline QString Tr(const OwnText &text) { return Tr(text, uiLanguage()); }
 

@@ -2,6 +2,7 @@
 #include "document/UndoCommands.h"
 
 #include "model/Palette.h"
+#include "text/Catalogue.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -408,17 +409,33 @@ TEST_F(Session, UndoCaptionsNameTheStepInTheLanguage)
     EXPECT_EQ(session.undoCaption(), QStringLiteral("&Rückgängig"));
 }
 
+// The editor's sessions share the program's language: changing it there
+// renames every step, whoever made the change.
+TEST(SessionLanguage, FollowsTheLanguageItIsGiven)
+{
+    LanguageManager languages;
+    ProjectSession session(&languages);
+    ProjectSession own;
+    ASSERT_TRUE(session.newProgram().ok());
+    languages.setLanguage(kSpanish);
+    EXPECT_EQ(session.language(), kSpanish);
+    EXPECT_EQ(session.undoCaption(), QStringLiteral("&Deshacer Nuevo programa 001"));
+    session.setLanguage(kGerman);
+    EXPECT_EQ(languages.language(), kGerman);
+    EXPECT_EQ(own.language(), kEnglish); // a session of its own is not touched
+}
+
 TEST_F(Session, ExportAndImportReportTheirNotices)
 {
     fill(2);
     session.setLanguage(kFrench);
     const SessionResult exported = session.exportSchedule(dir.path());
     ASSERT_TRUE(exported.ok());
-    EXPECT_EQ(exported.message, T(14, 10, kFrench));
+    EXPECT_EQ(exported.message, T(text::Message::ExportDone, kFrench));
     EXPECT_EQ(session.exportPath(), dir.path());
     const SessionResult imported = session.importSchedule(ScheduleFilePath(dir.path()));
     ASSERT_TRUE(imported.ok());
-    EXPECT_EQ(imported.message, T(14, 14, kFrench));
+    EXPECT_EQ(imported.message, T(text::Message::ImportDone, kFrench));
     EXPECT_EQ(session.document()->project().ProjectName, QByteArray(kNewProjectName));
     EXPECT_EQ(session.exportSchedule(dir.filePath(QStringLiteral("missing"))).status, SessionResult::Status::Failed);
 }

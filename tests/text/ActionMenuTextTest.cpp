@@ -1,5 +1,7 @@
 #include "text/ActionMenuText.h"
 
+#include "text/Catalogue.h"
+
 #include <gtest/gtest.h>
 
 using namespace horalis;
@@ -29,7 +31,7 @@ TEST(ActionMenuText, GeneratedEntriesReadAsTheMenusShowThem)
             << int(c.code) << " " << c.param;
     // The output prefix follows the language (row 9 of the action texts).
     EXPECT_EQ(ActionEntryCaption(*MenuKindOf(ActionCode::InternalOutput), 3, kFrench),
-              T(15, 9, kFrench) + QStringLiteral("03"));
+              T(text::Action::OutputPrefix, kFrench) + QStringLiteral("03"));
     EXPECT_TRUE(ActionEntryCaption(kActionMenuKinds[0], 1, kEnglish).isEmpty());
     EXPECT_EQ(ActionKindCaption(*MenuKindOf(ActionCode::Desactivate), kEnglish), QStringLiteral("Desactivate Prog"));
     EXPECT_EQ(TransportEntryCaption(kTransportEntries[10]), QStringLiteral("RESET"));

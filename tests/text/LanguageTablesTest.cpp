@@ -1,9 +1,11 @@
+#include "text/Catalogue.h"
 #include "text/Cp1252.h"
 #include "text/Language.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 #include <tuple>
 
 using namespace horalis;
@@ -172,4 +174,55 @@ TEST(LanguageTables, SpotChecks)
     };
     for (const Case &c : cases)
         EXPECT_EQ(T(c.table, c.row, c.language), u8(c.text)) << c.table << "/" << c.row << "/" << int(c.language);
+}
+
+namespace {
+// The table of a row enum and how many rows its names cover (the last name + 1).
+template <text::TableRow Row>
+std::pair<int, int> named(Row last)
+{
+    return {int(tableOf(last)), int(last) + 1};
+}
+} // namespace
+
+TEST(LanguageTables, EveryRowHasAName)
+{
+    const std::pair<int, int> named_[] = {
+        named(text::Hint::MoveProgramDown),   named(text::Properties::Cancel), named(text::FileMenu::Import),
+        named(text::EditMenu::MoveProgramDown), named(text::LinkMenu::Receive), named(text::OptionsMenu::Ethernet),
+        named(text::LanguageMenu::German),    named(text::HelpMenu::SupportMail), named(text::About::Website),
+        named(text::Phrase::StartAt),         named(text::DayName::Sunday),    named(text::Limit::TooManyPrograms),
+        named(text::Message::AskDeleteColorGroup), named(text::Action::Email), named(text::Transport::Reset),
+        named(text::Panel::Title),            named(text::DirectoryChoice::Title),
+    };
+    std::set<int> tables;
+    for (const auto &[table, rows] : named_) {
+        EXPECT_EQ(rows, TableRows(table)) << "table " << table;
+        tables.insert(table);
+    }
+    // Table 12 is named by LinkResult, in the link library.
+    tables.insert(12);
+    EXPECT_EQ(int(tables.size()), kTableCount);
+}
+
+TEST(LanguageTables, NamesReachTheirRows)
+{
+    struct Case {
+        QString text;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {T(text::Panel::Clock, kEnglish), "Clock :"},
+        {T(text::Panel::Title, kSpanish), "Title : "},
+        {T(text::Message::ImportDone, kEnglish), "Import from 'horal.hls' file OK"},
+        {T(text::Message::AskDeleteColorGroup, kEnglish), "Do you want to delete all programs that have the specified color?"},
+        {T(text::Properties::Ok, kEnglish), "Ok"},
+        {T(text::DayName::Sunday, kEnglish), "Sunday"},
+        {T(text::Action::OutputPrefix, kGerman), "Ausgang"},
+        {T(text::Transport::FtpPrefix, kGerman), "FTP "},
+        {T(text::DirectoryChoice::Title, kGerman), "Wahl des Speicherstelleordners"},
+        {T(text::Limit::TooManyPrograms, kEnglish), "You cannot create more than 255 programs!"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.text, u8(c.expected));
 }

@@ -6,6 +6,7 @@
 
 #include "MainWindowFixture.h"
 
+#include "text/Catalogue.h"
 #include "ui/Cp1252Fields.h"
 #include "ui/EditorTexts.h"
 #include "ui/QtPrompts.h"
@@ -285,7 +286,7 @@ TEST_F(FirstUseTest, AProjectFileOfMoreThan255ProgramsIsRefusedInTheInterfaceLan
         writeSettings(path("huge.prg"), language);
         start();
         ASSERT_EQ(prompts.log.size(), 1);
-        EXPECT_EQ(prompts.log[0], QStringLiteral("error: ") + T(13, 0, language));
+        EXPECT_EQ(prompts.log[0], QStringLiteral("error: ") + T(text::Limit::TooManyPrograms, language));
         EXPECT_EQ(doc().count(), 255);
         window.reset();
     }
@@ -296,7 +297,7 @@ TEST_F(FirstUseTest, AProjectFileOfMoreThan255ProgramsIsRefusedInTheInterfaceLan
     prompts.yesNo.push_back(false);
     trigger("French1");
     trigger("Open1");
-    EXPECT_EQ(prompts.log.last(), QStringLiteral("error: ") + T(13, 0, kFrench));
+    EXPECT_EQ(prompts.log.last(), QStringLiteral("error: ") + T(text::Limit::TooManyPrograms, kFrench));
 }
 
 TEST_F(FirstUseTest, FileDialogsStartInTheProjectFolderElseTheExportFolderElseHome)

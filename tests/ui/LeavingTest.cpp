@@ -3,7 +3,7 @@
 
 #include "MainWindowFixture.h"
 
-#include "ui/TextTables.h"
+#include "text/Catalogue.h"
 
 #include <QFileInfo>
 #include <QUndoStack>
@@ -59,7 +59,7 @@ TEST_F(MainWindowTest, EveryWayOfLeavingAModifiedProjectCanBeCalledOff)
             refusal.answer(prompts);
             path.leave(*window);
 
-            EXPECT_EQ(prompts.log, QStringList{QStringLiteral("ask: ") + Tr(kMessageTable, kAskSave)} + refusal.asked);
+            EXPECT_EQ(prompts.log, QStringList{QStringLiteral("ask: ") + Tr(text::Message::AskSave)} + refusal.asked);
             EXPECT_TRUE(window->isVisible());
             EXPECT_TRUE(doc().programs() == before);
             EXPECT_EQ(window->CurrentFrame(), 1);

@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 
 #include "document/ProjectSession.h"
+#include "link/LinkResult.h"
 #include "link/LinkTexts.h"
 
 #include "link/PlayerSimulator.h"
@@ -97,7 +98,7 @@ protected:
     }
 
     QString progressCaption() const { return window->progressDialog()->windowTitle(); }
-    static QString caption255(int n) { return Tr(14, 2) + QString::number(n) + Tr(14, 3); }
+    static QString caption255(int n) { return Tr(text::Message::ProgramsOf) + QString::number(n) + Tr(text::Message::ProgramsTo); }
 };
 
 TEST_F(LinkCommandsTest, TransmitSendsTheProjectAsTheScheduleFileHoldsIt)
@@ -124,7 +125,7 @@ TEST_F(LinkCommandsTest, TransmitSendsTheProjectAsTheScheduleFileHoldsIt)
     trigger("Transmit1");
 
     // The question, and no message: success is silent.
-    EXPECT_EQ(shown(prompts.log), shown(QStringList{kPortDialog, question(Tr(14, 1))}));
+    EXPECT_EQ(shown(prompts.log), shown(QStringList{kPortDialog, question(Tr(text::Message::AskTransmit))}));
     // The player holds the blocks an export writes: program 1, free slot 2, program 3, free slots after.
     EXPECT_EQ(player.schedule(), ScheduleBytes(programs, DateFormat{}).left(kScheduleBytes));
     EXPECT_EQ(player.block(3), blockOf(weeklyProgram(3)));
@@ -170,7 +171,7 @@ TEST_F(LinkCommandsTest, VerifyAfterTransmitReadsBackAndNamesTheProgramThatDiffe
         trigger("Transmit1");
 
         ASSERT_GE(prompts.log.size(), 1);
-        EXPECT_EQ(prompts.log.first(), question(Tr(14, 1)));
+        EXPECT_EQ(prompts.log.first(), question(Tr(text::Message::AskTransmit)));
         const QStringList after = prompts.log.mid(1);
         if (c.corrupt && c.verify) {
             // The heading, then exactly the altered program and what differs in it.
@@ -225,7 +226,7 @@ TEST_F(LinkCommandsTest, ReceiveAppendsThePlayersProgramsInNumberOrderAndSelects
     prompts.yesNo.push_back(true);
     trigger("Receive1");
 
-    EXPECT_EQ(shown(prompts.log), shown(QStringList{kPortDialog, question(Tr(14, 6))}));
+    EXPECT_EQ(shown(prompts.log), shown(QStringList{kPortDialog, question(Tr(text::Message::AskReceive))}));
     EXPECT_EQ(numbers(), (QList<int>{1, 2, 5, 200}));
     EXPECT_EQ(doc().program(0).Title, "kept");
     for (int row = 1; row < doc().count(); ++row) {
@@ -274,7 +275,7 @@ TEST_F(LinkCommandsTest, ReceiveTakesProgramsInByNumberAsOneUndoStep)
 
 TEST_F(LinkCommandsTest, APlayerFaultShowsItsMessageAndKeepsWhatWasDone)
 {
-    const QString notReady = Tr(12, 9);
+    const QString notReady = Tr(LinkResult::NotReady);
     struct Case {
         const char *name;
         PlayerSimulator::Faults faults;
@@ -286,12 +287,12 @@ TEST_F(LinkCommandsTest, APlayerFaultShowsItsMessageAndKeepsWhatWasDone)
         int endTransfers; // sent only while the line itself is sound
     } cases[] = {
         {"silent from program 17", {.silentFromProgram = 17}, "Transmit1", 0, notReady, 17, {}, 0},
-        {"silent at the project name", {.silentFromProgram = 256}, "Transmit1", 0, Tr(12, 10), 255, {}, 0},
-        {"short block", {.shortBlockAt = 20}, "Receive1", 0, Tr(12, 3), 20, {3}, 0},
+        {"silent at the project name", {.silentFromProgram = 256}, "Transmit1", 0, Tr(LinkResult::EepromWriteError), 255, {}, 0},
+        {"short block", {.shortBlockAt = 20}, "Receive1", 0, Tr(LinkResult::ReadError), 20, {3}, 0},
         // A received program replaces the one of its number: only numbers the
         // project lacks need a free place (here the project holds 254 programs
         // numbered 1, so 3 fits and 20 does not).
-        {"project full", {}, "Receive1", 254, Tr(13, 0), 20, {3}, 1},
+        {"project full", {}, "Receive1", 254, Tr(text::Limit::TooManyPrograms), 20, {3}, 1},
     };
 
     start();
@@ -314,7 +315,7 @@ TEST_F(LinkCommandsTest, APlayerFaultShowsItsMessageAndKeepsWhatWasDone)
         prompts.yesNo.push_back(true);
         trigger(c.command);
 
-        const QString asked = Tr(14, QByteArray(c.command) == "Transmit1" ? 1 : 6);
+        const QString asked = Tr(QByteArray(c.command) == "Transmit1" ? text::Message::AskTransmit : text::Message::AskReceive);
         EXPECT_EQ(shown(prompts.log), shown(QStringList{question(asked), warning(c.message)}));
         EXPECT_EQ(progressCaption(), caption255(c.lastProgram));
         EXPECT_EQ(numbers().mid(c.programsBefore), c.received);
@@ -341,7 +342,7 @@ TEST_F(LinkCommandsTest, EachTransferAsksFirstAndWithoutAPortOnlyReportsTheOpeni
     const struct {
         const char *command;
         QString question;
-    } commands[] = {{"Transmit1", Tr(14, 1)}, {"Receive1", Tr(14, 6)}};
+    } commands[] = {{"Transmit1", Tr(text::Message::AskTransmit)}, {"Receive1", Tr(text::Message::AskReceive)}};
     for (const auto &c : commands) {
         SCOPED_TRACE(c.command);
         prompts.log.clear();
@@ -408,7 +409,7 @@ TEST_F(LinkCommandsTest, WhileThePlayerIsSilentTheWindowKeepsHandlingEventsAndSt
 
     // A second of waiting at 10 ms a tick: a wait that blocked the thread would see none.
     EXPECT_GE(ticksDuringWait, 10);
-    EXPECT_EQ(shown(prompts.log), shown(QStringList{question(Tr(14, 1)), warning(Tr(12, 9))}));
+    EXPECT_EQ(shown(prompts.log), shown(QStringList{question(Tr(text::Message::AskTransmit)), warning(Tr(LinkResult::NotReady))}));
     EXPECT_EQ(doc().count(), 1);
     EXPECT_EQ(player.received(), QByteArray(1, char(kCmdTransmitProgram)));
     // The commands are back once the transfer is over.
@@ -423,7 +424,7 @@ TEST_F(LinkCommandsTest, ExportSaysWhatTheCardGaveBack)
         std::function<void(const QString &path)> card;  // what the card does to the written file
         QString shownPrefix;                             // the one message after the export
     } cases[] = {
-        {"kept as written", {}, Tr(14, 10)},
+        {"kept as written", {}, Tr(text::Message::ExportDone)},
         {"one byte altered",
          [](const QString &path) {
              QFile file(path);

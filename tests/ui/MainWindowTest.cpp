@@ -142,7 +142,7 @@ TEST_F(MainWindowTest, OpenReplacesTheProjectAfterTheSavePrompt)
     prompts.yesNo.push_back(false); // do not save the modified project
     prompts.files.push_back(file);
     trigger("Open1");
-    EXPECT_EQ(prompts.log.first(), QStringLiteral("ask: ") + Tr(14, 5));
+    EXPECT_EQ(prompts.log.first(), QStringLiteral("ask: ") + Tr(text::Message::AskSave));
     EXPECT_EQ(numbers(), (QList<int>{1, 2}));
     EXPECT_EQ(window->CurrentFrame(), 0);
     EXPECT_EQ(window->ProjectFileName(), file);
@@ -210,7 +210,7 @@ TEST_F(MainWindowTest, DeleteSelectsTheProgramThatTakesItsPlace)
         window->ActiveSelected(c.selected);
         prompts.yesNo.push_back(c.answer);
         trigger("Delete1");
-        EXPECT_EQ(prompts.log.last(), QStringLiteral("ask: ") + Tr(14, 0));
+        EXPECT_EQ(prompts.log.last(), QStringLiteral("ask: ") + Tr(text::Message::AskDeleteProgram));
         EXPECT_EQ(numbers(), c.numbersAfter);
         EXPECT_EQ(window->CurrentFrame(), c.currentAfter);
         EXPECT_EQ(window->editorPanel()->currentRow(), c.currentAfter);
@@ -337,7 +337,7 @@ TEST_F(MainWindowTest, A256thProgramIsRefusedWithTheLimitMessage)
     addPrograms(255);
     window->SpeedButton1Click();
     EXPECT_EQ(doc().count(), 255);
-    EXPECT_EQ(prompts.log, QStringList{QStringLiteral("warn: ") + Tr(13, 0)});
+    EXPECT_EQ(prompts.log, QStringList{QStringLiteral("warn: ") + Tr(text::Limit::TooManyPrograms)});
     EXPECT_EQ(window->CurrentFrame(), 254);
     // Paste into a full list skips without a word.
     trigger("Copier1");
@@ -370,7 +370,7 @@ TEST_F(MainWindowTest, DeleteGroupOfColorRemovesFromTheEndAndCountsItsSteps)
     window->ActiveSelected(3);
     prompts.yesNo.push_back(true);
     trigger("ColorGroup27");
-    EXPECT_EQ(prompts.log.last(), QStringLiteral("ask: ") + Tr(14, 15));
+    EXPECT_EQ(prompts.log.last(), QStringLiteral("ask: ") + Tr(text::Message::AskDeleteColorGroup));
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Delete Program1 to 3"), QStringLiteral("Delete Program2 to 3"),
                                      QStringLiteral("Delete Program3 to 3")}));
     EXPECT_EQ(countsSeen, (QList<int>{4, 3, 2}));
@@ -505,7 +505,7 @@ TEST_F(MainWindowTest, ClosingAModifiedProjectAsksAndNoSavesNothing)
     addPrograms(1);
     prompts.yesNo.push_back(false);
     window->close();
-    EXPECT_EQ(prompts.log, QStringList{QStringLiteral("ask: ") + Tr(14, 5)});
+    EXPECT_EQ(prompts.log, QStringList{QStringLiteral("ask: ") + Tr(text::Message::AskSave)});
     EXPECT_EQ(fileLines(settingsPath()).size(), 15);
     // Yes with a cancelled Save as dialog saves nothing, so the window stays.
     start();
@@ -546,7 +546,7 @@ TEST_F(MainWindowTest, ExportThenImportBringsTheScheduleBack)
     ASSERT_TRUE(QDir().mkpath(cardDir));
     prompts.directories.push_back(cardDir);
     trigger("SpeedButton11");
-    EXPECT_EQ(prompts.log.last(), QStringLiteral("warn: ") + Tr(14, 10));
+    EXPECT_EQ(prompts.log.last(), QStringLiteral("warn: ") + Tr(text::Message::ExportDone));
     EXPECT_EQ(window->ExportPath(), cardDir);
     const QString schedule = cardDir + QStringLiteral("/horal.hls");
     EXPECT_GE(QFileInfo(schedule).size(), 6120);
@@ -554,7 +554,7 @@ TEST_F(MainWindowTest, ExportThenImportBringsTheScheduleBack)
     prompts.yesNo.push_back(false);
     prompts.files.push_back(schedule);
     trigger("Import1");
-    EXPECT_EQ(prompts.log.last(), QStringLiteral("warn: ") + Tr(14, 14));
+    EXPECT_EQ(prompts.log.last(), QStringLiteral("warn: ") + Tr(text::Message::ImportDone));
     // Blocks come back in slot order; the title stays on the desktop.
     EXPECT_EQ(numbers(), (QList<int>{1, 3, 9}));
     EXPECT_EQ(doc().program(2).Title, "...");

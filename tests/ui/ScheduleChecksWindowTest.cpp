@@ -311,7 +311,7 @@ TEST_F(ScheduleChecksWindowTest, TransmitWithAnErrorAsksAndNoSendsNothing)
     prompts.yesNo.push_back(true);
     prompts.yesNo.push_back(false);
     trigger("Transmit1");
-    EXPECT_EQ(prompts.log, (QStringList{question, QStringLiteral("ask: ") + Tr(14, 1)}));
+    EXPECT_EQ(prompts.log, (QStringList{question, QStringLiteral("ask: ") + Tr(text::Message::AskTransmit)}));
     EXPECT_TRUE(player.received().isEmpty());
 
     // Without errors, nothing changes: only the usual question.
@@ -319,7 +319,7 @@ TEST_F(ScheduleChecksWindowTest, TransmitWithAnErrorAsksAndNoSendsNothing)
     prompts.log.clear();
     prompts.yesNo.push_back(false);
     trigger("Transmit1");
-    EXPECT_EQ(prompts.log, QStringList{QStringLiteral("ask: ") + Tr(14, 1)});
+    EXPECT_EQ(prompts.log, QStringList{QStringLiteral("ask: ") + Tr(text::Message::AskTransmit)});
 }
 
 TEST_F(ScheduleChecksWindowTest, ValuesTheBlockCannotCarryAreRefusedWithoutAQuestion)

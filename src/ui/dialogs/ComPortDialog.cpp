@@ -1,6 +1,6 @@
 #include "ui/dialogs/ComPortDialog.h"
 
-#include "ui/TextTables.h"
+#include "text/Catalogue.h"
 #include "ui/UiLanguage.h"
 
 #include <QHBoxLayout>
@@ -111,9 +111,9 @@ void ComPortDialog::showEvent(QShowEvent *event)
 
 void ComPortDialog::retranslate()
 {
-    setWindowTitle(withoutAccessKey(Tr(kOptionsMenuTable, 1)));
-    OKBtn->setText(Tr(kButtonTable, 9));
-    CancelBtn->setText(Tr(kButtonTable, 10));
+    setWindowTitle(withoutAccessKey(Tr(text::OptionsMenu::SerialPort)));
+    OKBtn->setText(Tr(text::Properties::Ok));
+    CancelBtn->setText(Tr(text::Properties::Cancel));
 }
 
 void ComPortDialog::listSelectionChanged()

@@ -1,6 +1,6 @@
 #include "ui/dialogs/DialogButtons.h"
 
-#include "ui/TextTables.h"
+#include "text/Catalogue.h"
 #include "ui/UiLanguage.h"
 
 #include <QDialog>
@@ -31,8 +31,8 @@ OkCancelButtons MakeOkCancel(QDialog *dialog)
 
 void CaptionOkCancel(const OkCancelButtons &b)
 {
-    b.ok->setText(Tr(kButtonTable, 9));
-    b.cancel->setText(Tr(kButtonTable, 10));
+    b.ok->setText(Tr(text::Properties::Ok));
+    b.cancel->setText(Tr(text::Properties::Cancel));
 }
 
 } // namespace horalis

@@ -2,7 +2,7 @@
 
 #include "ui/dialogs/DialogButtons.h"
 #include "text/Links.h"
-#include "ui/TextTables.h"
+#include "text/Catalogue.h"
 #include "ui/UiLanguage.h"
 
 #include <QFrame>
@@ -127,10 +127,10 @@ TForm2::~TForm2() { delete ui; }
 
 void TForm2::showEvent(QShowEvent *event)
 {
-    setWindowTitle(Tr(kAboutTable, 0));
-    ui->StaticText1->setText(Tr(kAboutTable, 1));
-    ui->StaticText2->setText(Tr(kAboutTable, 2));
-    ui->StaticText3->setText(Tr(kAboutTable, 3));
+    setWindowTitle(Tr(text::About::Title));
+    ui->StaticText1->setText(Tr(text::About::Product));
+    ui->StaticText2->setText(Tr(text::About::Version));
+    ui->StaticText3->setText(Tr(text::About::Website));
     QDialog::showEvent(event);
     ui->OKBtn->setFocus();
 }

@@ -1,6 +1,6 @@
 #include "ui/dialogs/TForm3.h"
 
-#include "ui/TextTables.h"
+#include "text/Catalogue.h"
 #include "ui/UiLanguage.h"
 #include "ui/Cp1252Fields.h"
 #include "ui/dialogs/DialogButtons.h"
@@ -15,6 +15,12 @@
 namespace horalis {
 
 namespace {
+
+// The rows that caption the eight fields, top to bottom.
+constexpr std::array<text::Properties, 8> kLabelRows = {
+    text::Properties::ProjectName, text::Properties::Object,       text::Properties::Author,
+    text::Properties::Copyright,   text::Properties::Customer,     text::Properties::CreationDate,
+    text::Properties::DiffusionDate, text::Properties::Comments};
 } // namespace
 
 struct TForm3::Ui {
@@ -39,7 +45,7 @@ TForm3::TForm3(QWidget *parent)
     for (int i = 0; i < 8; ++i) {
         QLabel *label = new QLabel(this);
         label->setObjectName(QStringLiteral("Label%1").arg(labelNumbers[std::size_t(i)]));
-        label->setText(T(kButtonTable, i + 1, kEnglish));
+        label->setText(T(kLabelRows[std::size_t(i)], kEnglish));
         ui->labels[std::size_t(i)] = label;
         grid->addWidget(label, i, 0, i == 7 ? Qt::AlignTop : Qt::AlignVCenter);
         if (i < 7) {
@@ -94,9 +100,9 @@ void TForm3::TransferInto(TOrvikGroup &project) const
 
 void TForm3::showEvent(QShowEvent *event)
 {
-    setWindowTitle(Tr(kButtonTable, 0));
+    setWindowTitle(Tr(text::Properties::Title));
     for (int i = 0; i < 8; ++i)
-        ui->labels[std::size_t(i)]->setText(Tr(kButtonTable, i + 1));
+        ui->labels[std::size_t(i)]->setText(Tr(kLabelRows[std::size_t(i)]));
     CaptionOkCancel(ui->buttons);
     QDialog::showEvent(event);
     ui->edits[0]->setFocus(Qt::OtherFocusReason);

@@ -2,7 +2,7 @@
 
 #include "link/LinkTexts.h"
 #include "ui/dialogs/DialogButtons.h"
-#include "ui/TextTables.h"
+#include "text/Catalogue.h"
 #include "ui/UiLanguage.h"
 
 #include <QCoreApplication>
@@ -142,7 +142,7 @@ void TOKBottomDlg1::start255() { startSteps(kScheduleSteps); }
 
 void TOKBottomDlg1::advance255(int n, const QString &prefix)
 {
-    setWindowTitle(prefix + Tr(kMessageTable, kProgramsOf) + QString::number(n) + Tr(kMessageTable, kProgramsTo));
+    setWindowTitle(prefix + Tr(text::Message::ProgramsOf) + QString::number(n) + Tr(text::Message::ProgramsTo));
     step();
 }
 
@@ -150,7 +150,7 @@ void TOKBottomDlg1::advanceVerify(int n) { advance255(n, Tr(linktext::kVerifying
 
 void TOKBottomDlg1::showFinalization()
 {
-    Label1->setText(Tr(kMessageTable, kFinalization));
+    Label1->setText(Tr(text::Message::Finalization));
     Label1->show();
     ProgressBar1->hide();
 }

@@ -1,6 +1,6 @@
 #include "ui/dialogs/TOKBottomDlg2.h"
 
-#include "ui/TextTables.h"
+#include "text/Catalogue.h"
 #include "ui/UiLanguage.h"
 
 #include <QDir>
@@ -204,8 +204,8 @@ QString TOKBottomDlg2::SelectedPath() const
 
 void TOKBottomDlg2::showEvent(QShowEvent *event)
 {
-    setWindowTitle(Tr(kWaitTable, 1));
-    ui->Panel1->setText(Tr(kWaitTable, 0));
+    setWindowTitle(Tr(text::DirectoryChoice::Title));
+    ui->Panel1->setText(Tr(text::DirectoryChoice::Prompt));
     QDialog::showEvent(event);
     // Once the tree has its size on screen, bring the chosen directory into view.
     QTimer::singleShot(0, this, [this] {

@@ -2,7 +2,7 @@
 
 #include "ui/dialogs/DialogButtons.h"
 #include "text/Cp1252.h"
-#include "ui/TextTables.h"
+#include "text/Catalogue.h"
 #include "ui/UiLanguage.h"
 
 #include <QApplication>
@@ -39,7 +39,7 @@ TextLines TOKBottomDlg3::lines() const { return Memo2->lines(); }
 
 void TOKBottomDlg3::showEvent(QShowEvent *event)
 {
-    setWindowTitle(Tr(kPanelLabelTable, 2));
+    setWindowTitle(Tr(text::Panel::Comments));
     CaptionOkCancel(m_buttons);
     QDialog::showEvent(event);
     Memo2->selectAll();

@@ -1,7 +1,7 @@
 #include "ui/dialogs/TOKBottomDlg4.h"
 
 #include "ui/dialogs/DialogButtons.h"
-#include "ui/TextTables.h"
+#include "text/Catalogue.h"
 #include "ui/UiLanguage.h"
 #include "ui/Cp1252Fields.h"
 
@@ -36,7 +36,7 @@ Text TOKBottomDlg4::title() const { return Edit2->bytes(); }
 
 void TOKBottomDlg4::showEvent(QShowEvent *event)
 {
-    setWindowTitle(Tr(kPanelLabelTable, 13));
+    setWindowTitle(Tr(text::Panel::Title));
     CaptionOkCancel(m_buttons);
     QDialog::showEvent(event);
     Edit2->selectAll();

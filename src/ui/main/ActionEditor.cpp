@@ -7,7 +7,7 @@
 #include "text/ActionMenuText.h"
 #include "text/ProgramText.h"
 #include "ui/Prompts.h"
-#include "ui/TextTables.h"
+#include "text/Catalogue.h"
 #include "ui/UiLanguage.h"
 #include "ui/main/ColumnMenu.h"
 #include "ui/main/MainIcons.h"
@@ -78,7 +78,7 @@ constexpr std::array<const char *, 27> kIconFiles = {
 
 constexpr int kColumnRows = 32;
 
-QString rowText(int row) { return Tr(kActionTable, row); }
+QString rowText(int row) { return Tr(text::Action(row)); }
 
 } // namespace
 
@@ -197,7 +197,7 @@ void ActionEditor::BuildActionMenus()
             m_transportMenu->setIcon(icon);
             m_transportMenu->setObjectName(QStringLiteral("TransportMenu"));
             for (const TransportEntry &t : kTransportEntries) {
-                QAction *a = m_transportMenu->addAction(ActionIcon(t.icon), Tr(kTransportTable, t.nameRow));
+                QAction *a = m_transportMenu->addAction(ActionIcon(t.icon), Tr(text::Transport(t.nameRow)));
                 a->setData(int(t.command));
                 a->setVisible(t.shown);
             }
@@ -232,7 +232,7 @@ void ActionEditor::BuildActionMenus()
 
 void ActionEditor::ApplyLanguage()
 {
-    m_caption->setText(Tr(kPanelLabelTable, 10));
+    m_caption->setText(Tr(text::Panel::Actions));
     if (!m_built)
         return;
     const Language language = uiLanguage();
@@ -246,7 +246,7 @@ void ActionEditor::ApplyLanguage()
     }
     const QList<QAction *> transport = m_transportMenu->actions();
     for (int i = 0; i < transport.size(); ++i)
-        transport[i]->setText(Tr(kTransportTable, kTransportEntries[std::size_t(i)].nameRow));
+        transport[i]->setText(Tr(text::Transport(kTransportEntries[std::size_t(i)].nameRow)));
 }
 
 int ActionEditor::currentRow() const { return m_session->current(); }

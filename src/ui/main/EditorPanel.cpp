@@ -8,7 +8,7 @@
 #include "text/ProgramText.h"
 #include "ui/EditorTexts.h"
 #include "ui/Prompts.h"
-#include "ui/TextTables.h"
+#include "text/Catalogue.h"
 #include "ui/UiLanguage.h"
 #include "ui/dialogs/TOKBottomDlg3.h"
 #include "ui/dialogs/TOKBottomDlg4.h"
@@ -193,24 +193,25 @@ void EditorPanel::ApplyLanguage()
 {
     Image16->setToolTip(Tr(editor_text::kCollapsePanel));
     Image19->setToolTip(Tr(editor_text::kExpandPanel));
-    mxFlatCheckBox1->setText(Tr(kPanelLabelTable, 0));
-    mxFlatCheckBox2->setText(Tr(kPanelLabelTable, 1));
-    mxFlatCheckBox3->setText(Tr(kPanelLabelTable, 5));
-    Label7->setText(Tr(kPanelLabelTable, 12));
-    Label1->setText(Tr(kPanelLabelTable, 4));
-    Label3->setText(Tr(kPanelLabelTable, 2));
-    Label5->setText(Tr(kPanelLabelTable, 3));
-    Label17->setText(Tr(kPanelLabelTable, 6));
+    mxFlatCheckBox1->setText(Tr(text::Panel::Activate));
+    mxFlatCheckBox2->setText(Tr(text::Panel::Priority));
+    mxFlatCheckBox3->setText(Tr(text::Panel::OnOff));
+    Label7->setText(Tr(text::Panel::Color));
+    Label1->setText(Tr(text::Panel::TimerMode));
+    Label3->setText(Tr(text::Panel::Comments));
+    Label5->setText(Tr(text::Panel::Number));
+    Label17->setText(Tr(text::Panel::Clock));
+    const text::Panel modes[] = {text::Panel::Date, text::Panel::EveryDay, text::Panel::Every};
     for (int i = 0; i < 3; ++i)
-        mxFlatRadioButton[i]->setText(Tr(kPanelLabelTable, 7 + i));
-    mxFlatRadioButton[3]->setText(Tr(kPanelLabelTable, 11));
+        mxFlatRadioButton[i]->setText(Tr(modes[i]));
+    mxFlatRadioButton[3]->setText(Tr(text::Panel::StartAt));
     m_actions->ApplyLanguage();
 
     {
         const QSignalBlocker blocker(mxFlatComboBox1);
         const int selected = mxFlatComboBox1->currentIndex();
         for (int d = 0; d < 7; ++d)
-            mxFlatComboBox1->setItemText(d, Tr(kDayNameTable, d));
+            mxFlatComboBox1->setItemText(d, Tr(text::DayName(d)));
         mxFlatComboBox1->setCurrentIndex(selected);
     }
 

@@ -11,7 +11,7 @@
 #include "text/ProgramText.h"
 #include "ui/EditorTexts.h"
 #include "ui/Prompts.h"
-#include "ui/TextTables.h"
+#include "text/Catalogue.h"
 #include "ui/UiLanguage.h"
 #include "ui/dialogs/TOKBottomDlg3.h"
 #include "ui/dialogs/TOKBottomDlg4.h"
@@ -278,7 +278,7 @@ void EditorPanel::buildControls()
     mxFlatComboBox1 = new QComboBox(timerBox);
     mxFlatComboBox1->setObjectName(QStringLiteral("mxFlatComboBox1"));
     for (int d = 0; d < 7; ++d)
-        mxFlatComboBox1->addItem(T(kDayNameTable, d, kEnglish));
+        mxFlatComboBox1->addItem(T(text::DayName(d), kEnglish));
     Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("XX :"), timerBox);
     mxFlatPanel1 = makeLabel(QStringLiteral("mxFlatPanel1"), QStringLiteral("00"), timerBox);
     mxFlatPanel1->setFrameShape(QFrame::StyledPanel);

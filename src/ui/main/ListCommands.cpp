@@ -5,7 +5,7 @@
 #include "model/Palette.h"
 #include "model/ProjectDocument.h"
 #include "ui/Prompts.h"
-#include "ui/TextTables.h"
+#include "text/Catalogue.h"
 #include "ui/UiLanguage.h"
 #include "ui/main/ProgramListView.h"
 #include "ui/main/TForm1.h"
@@ -25,7 +25,7 @@ void TForm1::SpeedButton1Click()
 void TForm1::SpeedButton2Click()
 {
     const int row = m_session->current();
-    if (row < 0 || !m_prompts->askYesNo(this, Tr(kMessageTable, kAskDeleteProgram)))
+    if (row < 0 || !m_prompts->askYesNo(this, Tr(text::Message::AskDeleteProgram)))
         return;
     const SessionResult result = m_session->deleteProgram(row);
     ScrollBox1->setScrollPosition(0);
@@ -68,13 +68,13 @@ void TForm1::MoveProgramDown1Click()
 void TForm1::ColorGroup27Click(int group)
 {
     if (group < 1 || group > kColorGroupCount || m_session->current() < 0
-        || !m_prompts->askYesNo(this, Tr(kMessageTable, kAskDeleteColorGroup)))
+        || !m_prompts->askYesNo(this, Tr(text::Message::AskDeleteColorGroup)))
         return;
     runProgress(TOKBottomDlg1::DeleteColorGroup, [this, group](TOKBottomDlg1 &dialog) -> quint8 {
         dialog.startSteps(m_document->countOfColor(PaletteColor(group)));
         m_session->deleteColorGroup(group, [&dialog](int step, int total) {
             dialog.step();
-            dialog.setWindowTitle(Tr(kMessageTable, kDeleting) + QString::number(step) + Tr(kMessageTable, kProgressOf)
+            dialog.setWindowTitle(Tr(text::Message::Deleting) + QString::number(step) + Tr(text::Message::ProgressOf)
                                   + QString::number(total));
         });
         return 0;

@@ -6,7 +6,7 @@
 #include "schedule/AgendaTexts.h"
 #include "schedule/CheckTexts.h"
 #include "text/ProgramText.h"
-#include "ui/TextTables.h"
+#include "text/Catalogue.h"
 #include "ui/UiLanguage.h"
 #include "ui/main/EditorPanel.h"
 #include "ui/main/FrameContent.h"
@@ -26,6 +26,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
+
+#include <utility>
 
 namespace horalis {
 
@@ -232,8 +234,12 @@ void TForm1::buildMenusAndToolBar()
 void TForm1::setLanguage(Language language)
 {
     setUiLanguage(language);
+    showLanguageChoice();
+}
+
+void TForm1::showLanguageChoice()
+{
     const Language current = uiLanguage();
-    m_session->setLanguage(current);
     French1->setChecked(current == kFrench);
     English1->setChecked(current == kEnglish);
     Espaol1->setChecked(current == kSpanish);
@@ -243,25 +249,21 @@ void TForm1::setLanguage(Language language)
 void TForm1::French1Click()
 {
     setLanguage(kFrench);
-    ApplyLanguage();
 }
 
 void TForm1::English1Click()
 {
     setLanguage(kEnglish);
-    ApplyLanguage();
 }
 
 void TForm1::Espaol1Click()
 {
     setLanguage(kSpanish);
-    ApplyLanguage();
 }
 
 void TForm1::Deutsch1Click()
 {
     setLanguage(kGerman);
-    ApplyLanguage();
 }
 
 void TForm1::ApplyLanguage()
@@ -283,34 +285,46 @@ void TForm1::changeEvent(QEvent *event)
 
 void TForm1::retranslate()
 {
-    const QList<QAction *> file{File1->menuAction(), New2, Property1, Open1, Save1, SaveAs1, Export1, Exit1, Import1};
-    for (int row = 0; row < file.size(); ++row)
-        file[row]->setText(Tr(kFileMenuTable, row));
-    const QList<QAction *> edit{Edit1->menuAction(), New1, Delete1, Couper1, Copier1, Coller1,
-                                DeleteGroupOfColor1->menuAction(), MoveProgramUp1, MoveProgramDown1};
-    for (int row = 0; row < edit.size(); ++row)
-        edit[row]->setText(Tr(kEditMenuTable, row));
+    using text::FileMenu, text::EditMenu, text::HelpMenu, text::Hint;
+    const std::pair<QAction *, FileMenu> file[] = {
+        {File1->menuAction(), FileMenu::Menu}, {New2, FileMenu::NewProject}, {Property1, FileMenu::ProjectProperties},
+        {Open1, FileMenu::Open},  {Save1, FileMenu::Save},   {SaveAs1, FileMenu::SaveAs},
+        {Export1, FileMenu::Export}, {Exit1, FileMenu::Exit}, {Import1, FileMenu::Import}};
+    for (const auto &[action, row] : file)
+        action->setText(Tr(row));
+    const std::pair<QAction *, EditMenu> edit[] = {
+        {Edit1->menuAction(), EditMenu::Menu},  {New1, EditMenu::NewProgram}, {Delete1, EditMenu::DeleteProgram},
+        {Couper1, EditMenu::Cut},               {Copier1, EditMenu::Copy},    {Coller1, EditMenu::Paste},
+        {DeleteGroupOfColor1->menuAction(), EditMenu::DeleteColorGroup},
+        {MoveProgramUp1, EditMenu::MoveProgramUp}, {MoveProgramDown1, EditMenu::MoveProgramDown}};
+    for (const auto &[action, row] : edit)
+        action->setText(Tr(row));
     updateUndoCaptions();
-    SendReceive1->menuAction()->setText(Tr(kLinkMenuTable, 0));
-    Transmit1->setText(Tr(kLinkMenuTable, 1));
-    Receive1->setText(Tr(kLinkMenuTable, 2));
+    SendReceive1->menuAction()->setText(Tr(text::LinkMenu::Menu));
+    Transmit1->setText(Tr(text::LinkMenu::Transmit));
+    Receive1->setText(Tr(text::LinkMenu::Receive));
     CheckSchedule1->setText(Tr(CheckText::MenuItem, uiLanguage()));
-    Options1->menuAction()->setText(Tr(kOptionsMenuTable, 0));
-    RS2321->setText(Tr(kOptionsMenuTable, 1));
+    Options1->menuAction()->setText(Tr(text::OptionsMenu::Menu));
+    RS2321->setText(Tr(text::OptionsMenu::SerialPort));
     VerifyAfterTransmit1->setText(Tr(linktext::kVerifyAfterTransmit));
-    Language1->menuAction()->setText(Tr(kLanguageMenuTable, 0));
-    English1->setText(Tr(kLanguageMenuTable, 1));
-    French1->setText(Tr(kLanguageMenuTable, 2));
-    const QList<QAction *> help{Help1->menuAction(), About1, Web1->menuAction(), HomePage1, SendEmailToSupport1};
-    for (int row = 0; row < help.size(); ++row)
-        help[row]->setText(Tr(kHelpMenuTable, row));
+    Language1->menuAction()->setText(Tr(text::LanguageMenu::Menu));
+    English1->setText(Tr(text::LanguageMenu::English));
+    French1->setText(Tr(text::LanguageMenu::French));
+    const std::pair<QAction *, HelpMenu> help[] = {
+        {Help1->menuAction(), HelpMenu::Menu}, {About1, HelpMenu::About}, {Web1->menuAction(), HelpMenu::Web},
+        {HomePage1, HelpMenu::HomePage},       {SendEmailToSupport1, HelpMenu::SupportMail}};
+    for (const auto &[action, row] : help)
+        action->setText(Tr(row));
 
-    // The hints follow the tool bar's own order in the table, from row 2.
-    const QList<QAction *> hints{SpeedButton1, SpeedButton2, SpeedButton7, SpeedButton6, SpeedButton5, SpeedButton10,
-                                 SpeedButton8, SpeedButton9, SpeedButton11, SpeedButton24, SpeedButton25, SpeedButton26};
-    for (int i = 0; i < hints.size(); ++i) {
-        hints[i]->setToolTip(Tr(kHintTable, i + 2));
-        hints[i]->setText(Tr(kHintTable, i + 2));
+    // The tool bar has no button for the first two hints (Transmit, Receive).
+    const std::pair<QAction *, Hint> hints[] = {
+        {SpeedButton1, Hint::NewProgram},     {SpeedButton2, Hint::DeleteProgram},  {SpeedButton7, Hint::Cut},
+        {SpeedButton6, Hint::Copy},           {SpeedButton5, Hint::Paste},          {SpeedButton10, Hint::NewProject},
+        {SpeedButton8, Hint::OpenProject},    {SpeedButton9, Hint::SaveProject},    {SpeedButton11, Hint::ExportProject},
+        {SpeedButton24, Hint::ImportProject}, {SpeedButton25, Hint::MoveProgramUp}, {SpeedButton26, Hint::MoveProgramDown}};
+    for (const auto &[action, row] : hints) {
+        action->setToolTip(Tr(row));
+        action->setText(Tr(row));
     }
 
     View1->menuAction()->setText(Tr(agenda_text::kViewMenu, uiLanguage()));

@@ -9,7 +9,7 @@
 #include "storage/LocaleFormats.h"
 #include "storage/ScheduleFile.h"
 #include "ui/Prompts.h"
-#include "ui/TextTables.h"
+#include "text/Catalogue.h"
 #include "ui/UiLanguage.h"
 #include "ui/dialogs/TForm2.h"
 #include "ui/dialogs/TForm3.h"
@@ -33,9 +33,9 @@ const QString kProjectFilter = QStringLiteral("Program (*.prg)");
 const QString kScheduleFilter = QStringLiteral("fichier d'import Horalis (*.hls)");
 
 // "<caption><step> / <total>", the progress dialog's title during a long step.
-QString stepCaption(MessageRow caption, int step, int total)
+QString stepCaption(text::Message caption, int step, int total)
 {
-    return Tr(kMessageTable, caption) + QString::number(step) + Tr(kMessageTable, kProgressOf) + QString::number(total);
+    return Tr(caption) + QString::number(step) + Tr(text::Message::ProgressOf) + QString::number(total);
 }
 
 } // namespace
@@ -61,7 +61,7 @@ void TForm1::clearProject()
         dialog.startSteps(m_document->count());
         m_session->clearProject([&dialog](int left, int total) {
             dialog.step();
-            dialog.setWindowTitle(stepCaption(kDeleting, left, total));
+            dialog.setWindowTitle(stepCaption(text::Message::Deleting, left, total));
         });
         return 0;
     });
@@ -78,7 +78,7 @@ bool TForm1::loadProjectFile(const QString &fileName)
             [&dialog](int done, int total) {
                 dialog.ProgressBar1->setMaximum(qMax(total, 1));
                 dialog.step();
-                dialog.setWindowTitle(stepCaption(kLoading, done, total));
+                dialog.setWindowTitle(stepCaption(text::Message::Loading, done, total));
             },
             &otherOrder);
         if (!result.ok())
@@ -97,7 +97,7 @@ bool TForm1::SavePrompt()
 {
     if (!IsModified())
         return true;
-    switch (m_prompts->askSaveChanges(this, Tr(kMessageTable, kAskSave))) {
+    switch (m_prompts->askSaveChanges(this, Tr(text::Message::AskSave))) {
     case SaveAnswer::Discard:
         return true;
     case SaveAnswer::Cancel:
@@ -207,7 +207,7 @@ void TForm1::Export1Click()
     else if (!readBack.matches())
         m_prompts->warn(this, Tr(linktext::kExportDiffers).arg(readBack.firstDifference));
     else
-        m_prompts->warn(this, Tr(kMessageTable, kExportDone));
+        m_prompts->warn(this, Tr(text::Message::ExportDone));
 }
 
 void TForm1::Import1Click()
@@ -229,7 +229,7 @@ void TForm1::Import1Click()
         return result.ok() ? 0 : 1;
     });
     if (result.ok())
-        m_prompts->warn(this, Tr(kMessageTable, kImportDone));
+        m_prompts->warn(this, Tr(text::Message::ImportDone));
     else
         showProblem(result);
     SelectFirstFrame();

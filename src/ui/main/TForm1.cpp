@@ -6,6 +6,7 @@
 #include "model/ProjectDocument.h"
 #include "storage/SettingsFile.h"
 #include "text/Cp1252.h"
+#include "text/LanguageManager.h"
 #include "ui/Prompts.h"
 #include "ui/UiLanguage.h"
 #include "ui/dialogs/TForm3.h"
@@ -54,7 +55,7 @@ TForm1::TForm1(Prompts *prompts, const QString &settingsPath, const QString &exe
     : QMainWindow(parent)
     , m_prompts(prompts)
     , m_settingsPath(settingsPath)
-    , m_session(new ProjectSession(this))
+    , m_session(new ProjectSession(&LanguageManager::application(), this))
     , m_document(m_session->document())
     , m_model(new ProgramListModel(m_document, this))
 {
@@ -129,6 +130,12 @@ TForm1::TForm1(Prompts *prompts, const QString &settingsPath, const QString &exe
     m_comPortName = QStringLiteral("NONE");
 
     ApplyLanguage();
+    // Whoever changes the language (a menu command, a test), the window
+    // re-captions itself through Qt's own event.
+    connect(&LanguageManager::application(), &LanguageManager::languageChanged, this, [this] {
+        showLanguageChoice();
+        ApplyLanguage();
+    });
     showCurrent();
 
     resize(987, 648);

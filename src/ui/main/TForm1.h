@@ -160,6 +160,7 @@ private:
     void FormActivate();
     void Timer1Timer();
     void setLanguage(Language language);
+    void showLanguageChoice(); // the check mark of the Language menu
     void setTitleFromProject();
     void releaseFocus();
     // What the settings file records of this run.

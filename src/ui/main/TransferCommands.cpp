@@ -10,7 +10,7 @@
 #include "model/ProjectDocument.h"
 #include "ui/EditorTexts.h"
 #include "ui/Prompts.h"
-#include "ui/TextTables.h"
+#include "text/Catalogue.h"
 #include "ui/UiLanguage.h"
 #include "ui/dialogs/ComPortDialog.h"
 #include "ui/main/LinkCommands.h"
@@ -26,7 +26,7 @@ bool TForm1::verifyAfterTransmit() const { return VerifyAfterTransmit1->isChecke
 void TForm1::Transmit1Click()
 {
     if (m_transferRunning || !ConfirmDespiteScheduleErrors(*m_prompts, this, m_document->programs())
-        || !m_prompts->askYesNo(this, Tr(kMessageTable, kAskTransmit)))
+        || !m_prompts->askYesNo(this, Tr(text::Message::AskTransmit)))
         return;
     // What goes out is the project as it stands when the user said yes.
     const ProgramList programs = m_document->programs();
@@ -55,7 +55,7 @@ void TForm1::Transmit1Click()
 
 void TForm1::Receive1Click()
 {
-    if (m_transferRunning || !m_prompts->askYesNo(this, Tr(kMessageTable, kAskReceive)))
+    if (m_transferRunning || !m_prompts->askYesNo(this, Tr(text::Message::AskReceive)))
         return;
     statusBar()->clearMessage();
     // The session gathers the programs as they arrive and takes them in by
