@@ -40,9 +40,9 @@ public:
     // loop, so the bar is drawn from the link's thread.
     void follow(PlayerLink &link)
     {
-        QObject::connect(&link, &PlayerLink::advanced, [this](int n) { draw(n); }, Qt::DirectConnection);
-        QObject::connect(&link, &PlayerLink::finalizing, [this] { endBar(); }, Qt::DirectConnection);
-        QObject::connect(&link, &PlayerLink::message, [this](const QString &message) { show(message); },
+        QObject::connect(&link, &PlayerLink::advanced, &link, [this](int n) { draw(n); }, Qt::DirectConnection);
+        QObject::connect(&link, &PlayerLink::finalizing, &link, [this] { endBar(); }, Qt::DirectConnection);
+        QObject::connect(&link, &PlayerLink::message, &link, [this](const QString &message) { show(message); },
                          Qt::DirectConnection);
     }
     bool showedSomething() const { return m_showed; }

@@ -34,7 +34,7 @@ struct PortRun {
 
     void start(const ProjectData &project, bool verify)
     {
-        QObject::connect(&link, &PlayerLink::message, [this](const QString &m) { messages << m; },
+        QObject::connect(&link, &PlayerLink::message, &link, [this](const QString &m) { messages << m; },
                          Qt::DirectConnection);
         clock.start();
         link.transmit(port, project.Programs, project.Project.ProjectName, verify);
