@@ -6,12 +6,14 @@
 // byte of both directions: the protocol takes turns, so they never overlap),
 // and ratio, measured time / wire time.
 
+#include "link/PlayerLink.h"
 #include "link/PlayerSimulator.h"
 #include "link/Transfers.h"
 #include "link/Verify.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <benchmark/benchmark.h>
 
 using namespace horalis;
@@ -107,5 +109,47 @@ void BM_TransmitAndVerifyFullSchedule(benchmark::State &state)
     });
 }
 BENCHMARK(BM_TransmitAndVerifyFullSchedule)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The same run as the editor and the tool make it: through the player link,
+// on its worker thread, with the progress signals delivered to this thread.
+void BM_TransmitAndVerifyThroughPlayerLink(benchmark::State &state)
+{
+    ensureApplication();
+    const ProgramList programs = fullSchedule();
+    PlayerSimulator player;
+    player.setPaced(true);
+    QString error;
+    if (!player.start(&error)) {
+        state.SkipWithError(error.toLocal8Bit().constData());
+        return;
+    }
+    PlayerLink link;
+    int steps = 0;
+    QObject::connect(&link, &PlayerLink::advanced, &link, [&steps] { ++steps; });
+    double measured = 0;
+    double wire = 0;
+    for (auto _ : state) {
+        const qint64 before = player.received().size() + player.sentCount();
+        QElapsedTimer timer;
+        timer.start();
+        bool ended = false;
+        const QMetaObject::Connection end =
+            QObject::connect(&link, &PlayerLink::finished, &link, [&ended] { ended = true; });
+        link.transmit(player.portPath(), programs, QByteArrayLiteral("Benchmark project"), true);
+        while (!ended)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QObject::disconnect(end);
+        measured += double(timer.nsecsElapsed()) / 1e9;
+        if (link.result() != LinkResult::Ok || !link.report().verified()) {
+            state.SkipWithError("the transmit or its read-back failed");
+            return;
+        }
+        wire += double(player.received().size() + player.sentCount() - before) * PlayerSimulator::kByteSeconds;
+    }
+    state.counters["wire_ms"] = benchmark::Counter(wire * 1000 / double(state.iterations()));
+    state.counters["ratio"] = benchmark::Counter(measured / wire);
+    state.counters["signals"] = benchmark::Counter(double(steps) / double(state.iterations()));
+}
+BENCHMARK(BM_TransmitAndVerifyThroughPlayerLink)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace

@@ -57,6 +57,9 @@ inline constexpr OwnText kNoSuchPort{
     "Le port %1 n'existe pas", "The port %1 does not exist", "El puerto %1 no existe",
     "Der Port %1 existiert nicht"};
 
+// The progress dialog's button that stops a transfer.
+inline constexpr OwnText kCancel{"Annuler", "Cancel", "Cancelar", "Abbrechen"};
+
 // The parts of a block, in BlockField order.
 inline constexpr OwnText kFieldNames[] = {
     {"numéro", "number", "número", "Nummer"},
@@ -77,6 +80,7 @@ inline constexpr OwnText kAll[] = {
     kTransmittedAndVerified, kOneTransmittedAndVerified, kVerifyAfterTransmit, kVerifying,
     kMismatchHeading,        kMismatchMissing,           kMismatchExtra,       kMismatchDiffers,
     kReadBackFailed,         kExportDiffers,             kExportUnreadable,    kNoSuchPort,
+    kCancel,
 };
 
 // "The port /dev/ttyUSB7 does not exist", in `language`.

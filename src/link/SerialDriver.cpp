@@ -1,11 +1,10 @@
 #include "link/SerialDriver.h"
 
 #include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QProperty>
 #include <QScopeGuard>
 #include <QSerialPortInfo>
-#include <QTimer>
+
+#include <algorithm>
 
 #ifdef Q_OS_LINUX
 #include <linux/serial.h>
@@ -14,20 +13,12 @@
 
 namespace horalis {
 
-SerialDriver::SerialDriver(QTimer *replyTimer)
-{
-    if (!replyTimer) {
-        m_ownTimer = std::make_unique<QTimer>();
-        m_ownTimer->setInterval(kReplyTimeoutMs);
-        replyTimer = m_ownTimer.get();
-    }
-    m_timer = replyTimer;
-    // The time-out is measured from the start of each wait and must not be
-    // rounded by the coarse timer slack; once run out it stays disabled.
-    m_timer->setSingleShot(true);
-    m_timer->setTimerType(Qt::PreciseTimer);
-    m_timer->stop();
-}
+namespace {
+// The longest a wait sleeps before it looks at the cancel flag again.
+constexpr int kWaitSliceMs = 20;
+} // namespace
+
+SerialDriver::SerialDriver(int replyTimeoutMs) : m_replyTimeoutMs(replyTimeoutMs) {}
 
 SerialDriver::~SerialDriver()
 {
@@ -195,47 +186,45 @@ LinkResult SerialDriver::writeBytes(const char *data, qsizetype size)
     return lineFailed() ? LinkResult::WriteError : LinkResult::Ok;
 }
 
-LinkResult SerialDriver::waitForAck()
+LinkResult SerialDriver::waitForAck(int timeoutMs)
 {
     m_waiting = true;
     auto leave = qScopeGuard([this] { m_waiting = false; });
     m_port.clearError();
-    m_timer->start();
+    // Measured from the start of each wait. A cancel does not cut the wait at
+    // once: a player that is answering finishes its exchange, so that the
+    // end of transfer that follows reaches it as a command and not as a part
+    // of a block; a silent one is given up on soon.
+    QDeadlineTimer deadline(timeoutMs, Qt::PreciseTimer);
+    bool shortened = false;
 
     for (;;) {
-        if (m_port.bytesAvailable() == 0 && !lineFailed() && m_timer->isActive()) {
-            // Sleep in the event loop until a byte comes, the line fails, or the
-            // reply timer stops (it ran out, or its owner stopped it).
-            QEventLoop loop;
-            QObject::connect(&m_port, &QSerialPort::readyRead, &loop, &QEventLoop::quit);
-            QObject::connect(&m_port, &QSerialPort::errorOccurred, &loop,
-                             [&loop](QSerialPort::SerialPortError e) {
-                                 if (e != QSerialPort::NoError && e != QSerialPort::TimeoutError)
-                                     loop.quit();
-                             });
-            const QPropertyNotifier stopped = m_timer->bindableActive().addNotifier([this, &loop] {
-                if (!m_timer->isActive())
-                    loop.quit();
-            });
-            loop.exec();
+        if (!shortened && cancelRequested()) {
+            shortened = true;
+            const QDeadlineTimer soon(kCancelledReplyTimeoutMs, Qt::PreciseTimer);
+            if (soon < deadline)
+                deadline = soon;
         }
-        if (lineFailed()) {
-            m_timer->stop();
+        if (m_port.bytesAvailable() == 0 && !lineFailed() && !deadline.hasExpired()) {
+            // Sleep until a byte comes, the line fails, the slice ends or the
+            // interval runs out.
+            const int slice = int(std::min<qint64>(kWaitSliceMs, deadline.remainingTime()));
+            if (!m_port.waitForReadyRead(slice) && m_port.error() == QSerialPort::TimeoutError)
+                m_port.clearError();
+        }
+        if (lineFailed())
             return LinkResult::ReadError;
-        }
         // Anything but the acknowledgement is line noise and is dropped.
         bool acknowledged = false;
         char c = 0;
         while (!acknowledged && m_port.getChar(&c))
             acknowledged = quint8(c) == kAck;
-        // The timer is looked at first: an acknowledgement that comes with the
-        // end of the interval is too late.
-        if (!m_timer->isActive())
+        // The deadline is looked at first: an acknowledgement that comes with
+        // the end of the interval is too late.
+        if (deadline.hasExpired())
             return LinkResult::NotReady;
-        if (acknowledged) {
-            m_timer->stop();
+        if (acknowledged)
             return LinkResult::Ok;
-        }
     }
 }
 
@@ -246,7 +235,7 @@ LinkResult SerialDriver::SendCommand(quint8 byte)
     const char c = char(byte);
     if (LinkResult r = writeBytes(&c, 1); r != LinkResult::Ok)
         return r;
-    return waitForAck();
+    return waitForAck(m_replyTimeoutMs);
 }
 
 LinkResult SerialDriver::SendTrames(const TrameList &frames)
@@ -256,7 +245,7 @@ LinkResult SerialDriver::SendTrames(const TrameList &frames)
     const QByteArray bytes = TramesToBytes(frames);
     if (LinkResult r = writeBytes(bytes.constData(), bytes.size()); r != LinkResult::Ok)
         return r;
-    return waitForAck();
+    return waitForAck(m_replyTimeoutMs);
 }
 
 LinkResult SerialDriver::ReceiveTrames(TrameList &frames)
@@ -276,10 +265,8 @@ LinkResult SerialDriver::ReceiveTrames(TrameList &frames)
     // The closing acknowledgement is not waited for: a block whose
     // acknowledgement is missing, late or wrong still counts as received.
     quint8 closing = 0;
-    if (readByte(closing, kByteReadTimeoutMs) == Read::Byte && closing == kAck) {
-        m_timer->stop();
+    if (readByte(closing, kByteReadTimeoutMs) == Read::Byte && closing == kAck)
         return LinkResult::Ok;
-    }
     quint8 further = 0;
     return readByte(further, kByteReadTimeoutMs) == Read::Failed ? LinkResult::ReadError : LinkResult::Ok;
 }
@@ -288,6 +275,8 @@ LinkResult SerialDriver::TransmitProg(const TrameList &frames)
 {
     if (m_waiting)
         return LinkResult::OpenError;
+    if (cancelRequested())
+        return LinkResult::NotReady;
     if (LinkResult r = PurgePort(); r != LinkResult::Ok)
         return r;
     if (LinkResult r = SendCommand(kCmdTransmitProgram); r != LinkResult::Ok)
@@ -299,6 +288,8 @@ LinkResult SerialDriver::ReceiveProg(quint8 number, TrameList &frames)
 {
     if (m_waiting)
         return LinkResult::OpenError;
+    if (cancelRequested())
+        return LinkResult::NotReady;
     if (LinkResult r = PurgePort(); r != LinkResult::Ok)
         return r;
     if (LinkResult r = SendCommand(kCmdReceiveProgram); r != LinkResult::Ok)
@@ -312,18 +303,24 @@ LinkResult SerialDriver::EndTransfer()
 {
     if (m_waiting)
         return LinkResult::OpenError;
+    // After a cancel gave up on a silent player, what it might still send
+    // for that exchange must not pass for the end's acknowledgement.
+    if (cancelRequested() && PurgePort() != LinkResult::Ok)
+        return LinkResult::PurgeError;
     const char c = char(kCmdEndTransfer);
     if (LinkResult r = writeBytes(&c, 1); r != LinkResult::Ok)
         return r;
-    if (LinkResult r = waitForAck(); r != LinkResult::Ok)
+    if (LinkResult r = waitForAck(m_replyTimeoutMs); r != LinkResult::Ok)
         return r;
-    return waitForAck();
+    return waitForAck(m_replyTimeoutMs);
 }
 
 LinkResult SerialDriver::WriteEepromByte(quint8 addressHigh, quint8 addressLow, quint8 data)
 {
     if (m_waiting)
         return LinkResult::OpenError;
+    if (cancelRequested())
+        return LinkResult::NotReady;
     if (LinkResult r = PurgePort(); r != LinkResult::Ok)
         return r;
     if (LinkResult r = SendCommand(kCmdEepromWrite); r != LinkResult::Ok)
@@ -331,7 +328,7 @@ LinkResult SerialDriver::WriteEepromByte(quint8 addressHigh, quint8 addressLow, 
     const char bytes[3] = {char(addressHigh), char(addressLow), char(data)};
     if (LinkResult r = writeBytes(bytes, 3); r != LinkResult::Ok)
         return r;
-    return waitForAck();
+    return waitForAck(m_replyTimeoutMs);
 }
 
 void SerialDriver::ListComPorts(QStringList &names)

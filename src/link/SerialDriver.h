@@ -3,9 +3,9 @@
 // byte-level exchanges of the player protocol. Every operation returns a
 // LinkResult; the driver never shows anything.
 //
-// The driver runs on the thread that owns it. While it waits for the player's
-// acknowledgement it runs a nested event loop, so windows stay responsive and
-// the reply timer can fire; it never spins on processEvents.
+// The driver blocks the thread it runs on while it waits for the player, so
+// the editor runs it on a worker thread (PlayerLink). Its waits are cut into
+// short slices so that a cancel request from another thread ends them at once.
 
 #include "link/LinkResult.h"
 #include "model/Trame.h"
@@ -13,9 +13,7 @@
 #include <QSerialPort>
 #include <QString>
 #include <QStringList>
-#include <memory>
-
-class QTimer;
+#include <atomic>
 
 namespace horalis {
 
@@ -35,6 +33,10 @@ inline constexpr qint32 kLineBaudRate = 57600;
 inline constexpr int kReplyTimeoutMs = 10000;
 // How long a single-byte data read waits for its byte.
 inline constexpr int kByteReadTimeoutMs = 60;
+// After a cancel, how long an acknowledgement is still waited for: a player
+// that answers does so in a few milliseconds, and a silent one must not hold
+// the cancel up.
+inline constexpr int kCancelledReplyTimeoutMs = 50;
 // Write time-out: a constant part and a part per byte.
 inline constexpr int kWriteTimeoutConstantMs = 50;
 inline constexpr int kWriteTimeoutPerByteMs = 20;
@@ -44,16 +46,24 @@ inline constexpr const char *kNoPortName = "NONE";
 
 class SerialDriver {
 public:
-    // `replyTimer` is the window's reply timer (10 s in the product; tests
-    // shorten it). The driver makes it a precise single-shot timer and starts
-    // and stops it; whoever else stops it ends the current wait with NotReady.
-    // Without one the driver uses a 10-second timer of its own.
-    explicit SerialDriver(QTimer *replyTimer = nullptr);
+    // `replyTimeoutMs`: how long the player may take to acknowledge (10 s in
+    // the product; tests shorten it).
+    explicit SerialDriver(int replyTimeoutMs = kReplyTimeoutMs);
     ~SerialDriver();
     SerialDriver(const SerialDriver &) = delete;
     SerialDriver &operator=(const SerialDriver &) = delete;
 
-    QTimer *replyTimer() const { return m_timer; }
+    int replyTimeout() const { return m_replyTimeoutMs; }
+    void setReplyTimeout(int milliseconds) { m_replyTimeoutMs = milliseconds; }
+
+    // A flag that another thread may raise to cancel: the exchange under way
+    // is finished if the player answers within kCancelledReplyTimeoutMs of
+    // each wait, else it fails with NotReady; every later exchange is refused
+    // with NotReady and sends nothing, except EndTransfer, which still goes
+    // out (see there). The flag must outlive the driver's use of it; null for
+    // none.
+    void setCancelFlag(const std::atomic<bool> *flag) { m_cancel = flag; }
+    bool cancelRequested() const { return m_cancel && m_cancel->load(); }
 
     // Opens `portName` (a Windows name such as COM3, a device name such as
     // ttyUSB0, or a full path such as /dev/pts/4), sets 57600 8N1 without flow
@@ -91,17 +101,20 @@ public:
     LinkResult ReceiveTrames(TrameList &frames);
     LinkResult TransmitProg(const TrameList &frames);
     LinkResult ReceiveProg(quint8 number, TrameList &frames);
-    // 0x0C, then two acknowledgements, each with a fresh reply interval.
+    // 0x0C, then two acknowledgements, each with a fresh reply interval. After
+    // a cancel the command still goes out, so that the player does not stay
+    // in the middle of a transfer, and each acknowledgement is only waited for
+    // kCancelledReplyTimeoutMs.
     LinkResult EndTransfer();
     LinkResult WriteEepromByte(quint8 addressHigh, quint8 addressLow, quint8 data);
 
     // True while an exchange waits for the player or a transfer runs: every
-    // operation called then (from an event handled during the wait) is refused
-    // with OpenError and touches nothing.
+    // operation called then (from a hook called during the transfer) is
+    // refused with OpenError and touches nothing.
     bool isBusy() const { return m_waiting || m_transferDepth > 0; }
 
     // Marks a whole transfer as running (see isBusy). Transfers nest (a run
-    // calls its steps); only a start from an event handled during a wait is
+    // calls its steps); only a start from within a wait is
     // refused: the scope is then false and marks nothing.
     class TransferScope {
     public:
@@ -126,12 +139,12 @@ private:
     enum class Read { Byte, TimedOut, Failed };
     Read readByte(quint8 &byte, int timeoutMs);
     LinkResult writeBytes(const char *data, qsizetype size);
-    LinkResult waitForAck();
+    LinkResult waitForAck(int timeoutMs);
     bool lineFailed() const;
 
     QSerialPort m_port;
-    std::unique_ptr<QTimer> m_ownTimer;
-    QTimer *m_timer = nullptr;
+    int m_replyTimeoutMs = kReplyTimeoutMs;
+    const std::atomic<bool> *m_cancel = nullptr;
     bool m_waiting = false;
     bool m_lowLatency = false;
     bool m_releaseLowLatency = false;

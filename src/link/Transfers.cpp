@@ -49,6 +49,8 @@ LinkResult TransmitPrograms(SerialDriver &driver, const ProgramList &programs, c
         TrameList frames;
         SlotTrames(programs, n, placeholder, frames);
         const LinkResult code = driver.TransmitProg(frames);
+        if (driver.cancelRequested())
+            return EndCancelled(driver);
         if (code != LinkResult::Ok)
             call(hooks.showResult, code);
         call(hooks.advance, n);
@@ -58,6 +60,8 @@ LinkResult TransmitPrograms(SerialDriver &driver, const ProgramList &programs, c
     call(hooks.finalization);
 
     const LinkResult code = StoreProjectName(driver, projectName, hooks);
+    if (driver.cancelRequested())
+        return EndCancelled(driver);
     if (code == LinkResult::Ok)
         driver.EndTransfer();
     return code;
@@ -73,6 +77,8 @@ LinkResult StoreProjectName(SerialDriver &driver, const Text &projectName, const
         const quint8 byte = k < projectName.size() ? quint8(projectName[k]) : 0;
         const int address = kEepromNameFirst + k;
         const LinkResult code = driver.WriteEepromByte(quint8(address >> 8), quint8(address & 0xFF), byte);
+        if (driver.cancelRequested())
+            return LinkResult::NotReady; // the caller ends the transfer
         if (code != LinkResult::Ok) {
             // The message shown and the result returned name the same failure.
             call(hooks.showResult, LinkResult::EepromWriteError);
@@ -96,6 +102,8 @@ LinkResult ReceivePrograms(SerialDriver &driver, const AddReceivedProgram &add, 
         placeholder.Number = quint8(n);
         ProgToTrames(placeholder, frames, false);
         const LinkResult code = driver.ReceiveProg(quint8(n), frames);
+        if (driver.cancelRequested())
+            return EndCancelled(driver);
         if (code != LinkResult::Ok) {
             // The frames hold the placeholder or a part of a block: nothing to add.
             call(hooks.showResult, code);
@@ -125,6 +133,12 @@ LinkResult ReceivePrograms(SerialDriver &driver, const AddReceivedProgram &add, 
     return LinkResult::Ok;
 }
 
+LinkResult EndCancelled(SerialDriver &driver)
+{
+    driver.EndTransfer();
+    return LinkResult::NotReady;
+}
+
 LinkResult RunOnPort(SerialDriver &driver, const QString &portName, const std::function<LinkResult()> &operation,
                      const TransferHooks &hooks)
 {
@@ -132,6 +146,8 @@ LinkResult RunOnPort(SerialDriver &driver, const QString &portName, const std::f
     if (!scope)
         return LinkResult::OpenError;
 
+    if (driver.cancelRequested())
+        return LinkResult::NotReady;
     LinkResult code = driver.OpenPort(portName);
     if (code != LinkResult::Ok) {
         // "Opening Error" would send the user looking for a fault in the line.

@@ -40,6 +40,10 @@ AddReceivedProgram AppendTo(ProgramList &programs);
 // one in list order), else `placeholder` numbered n with the free-slot marker.
 void SlotTrames(const ProgramList &programs, int n, TOrvikProg &placeholder, TrameList &frames);
 
+// Every transfer below also stops when the driver's cancel flag is raised:
+// at once, showing nothing, with the end of transfer still sent, returning
+// NotReady (see EndCancelled).
+
 // Sends the 255 slots in number order (the last program of the list wins for
 // a doubled number; a free number goes as an empty slot), then the project
 // name, then the end of transfer. The first failing exchange is shown and
@@ -61,6 +65,10 @@ LinkResult StoreProjectName(SerialDriver &driver, const Text &projectName, const
 //   cases what was received stays, the run stops, the end of transfer is still
 //   sent (the line itself is sound) and the result is ReadError.
 LinkResult ReceivePrograms(SerialDriver &driver, const AddReceivedProgram &add, const TransferHooks &hooks);
+
+// The end of a cancelled run: the end of transfer goes out so that the
+// player is not left in the middle of one; nothing is shown. NotReady.
+LinkResult EndCancelled(SerialDriver &driver);
 
 // The port around one transfer: opens `portName` (a failure is shown and
 // returned; a port that does not exist is shown as such), runs `operation`, closes the port (a closing failure counts

@@ -101,6 +101,8 @@ LinkResult ReadBackSchedule(SerialDriver &driver, QByteArray &blocks, const Tran
     for (int n = 1; n <= kSlotCount; ++n) {
         TrameList frames;
         const LinkResult code = driver.ReceiveProg(quint8(n), frames);
+        if (driver.cancelRequested())
+            return EndCancelled(driver);
         if (code != LinkResult::Ok) {
             call(hooks.showResult, code);
             call(hooks.advance, n);

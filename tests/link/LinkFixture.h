@@ -1,6 +1,6 @@
 #pragma once
 // A simulated player on its own pseudo-terminal for every test, a driver with
-// a short reply timer, and hooks that record what the operator would see.
+// a short reply time-out, and hooks that record what the operator would see.
 
 #include "link/PlayerSimulator.h"
 #include "link/Transfers.h"
@@ -65,7 +65,6 @@ protected:
 
     void SetUp() override
     {
-        replyTimer.setInterval(kShortReplyMs);
         QString error;
         ASSERT_TRUE(sim.start(&error)) << error.toStdString();
     }
@@ -83,12 +82,11 @@ protected:
     }
 
     static constexpr int kShortReplyMs = 1000;
-    // The application comes first: the timers and the port below need its event loop.
+    // The application comes first: the port below needs it.
     QCoreApplication &app = application();
     ScopedClock clock{fixedNow()};
     PlayerSimulator sim;
-    QTimer replyTimer;
-    SerialDriver driver{&replyTimer};
+    SerialDriver driver{kShortReplyMs};
     Recorder recorder;
 };
 

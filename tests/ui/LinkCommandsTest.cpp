@@ -9,6 +9,7 @@
 #include "link/LinkTexts.h"
 
 #include "link/PlayerSimulator.h"
+#include "link/PlayerLink.h"
 #include "link/SerialDriver.h"
 #include "model/Trame.h"
 #include "model/DateTime.h"
@@ -18,7 +19,9 @@
 #include "ui/main/EditorPanel.h"
 
 #include <QFile>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QUndoStack>
@@ -99,6 +102,22 @@ protected:
 
     QString progressCaption() const { return window->progressDialog()->windowTitle(); }
     static QString caption255(int n) { return Tr(text::Message::ProgramsOf) + QString::number(n) + Tr(text::Message::ProgramsTo); }
+
+    // Clicks the progress dialog's Cancel once the run has reached program
+    // `n`; `clock` starts at the click.
+    void cancelAt(int n, QElapsedTimer &clock)
+    {
+        QObject::connect(window->playerLink(), &PlayerLink::advanced, window.get(), [this, n, &clock](int step) {
+            if (step != n || clock.isValid())
+                return;
+            auto *cancel = window->progressDialog()->findChild<QPushButton *>(QStringLiteral("CancelBtn"));
+            ASSERT_NE(cancel, nullptr);
+            EXPECT_TRUE(cancel->isVisible());
+            EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+            clock.start();
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+    }
 };
 
 TEST_F(LinkCommandsTest, TransmitSendsTheProjectAsTheScheduleFileHoldsIt)
@@ -415,6 +434,89 @@ TEST_F(LinkCommandsTest, WhileThePlayerIsSilentTheWindowKeepsHandlingEventsAndSt
     // The commands are back once the transfer is over.
     for (const char *name : {"Transmit1", "Receive1", "New1", "Export1", "RS2321", "Delete1"})
         EXPECT_TRUE(action(name)->isEnabled()) << name;
+}
+
+TEST_F(LinkCommandsTest, CancelStopsATransmitAtOnceAndTheWindowAnswersMeanwhile)
+{
+    PlayerSimulator player;
+    startPlayer(player);
+    player.setPaced(true); // over a second for the whole schedule
+    start();
+    addPrograms(3);
+    const ProgramList programs = doc().programs();
+    choosePort(player.portPath());
+    prompts.log.clear();
+
+    int ticks = 0;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, window.get(), [&] {
+        if (window->playerLink()->isRunning())
+            ++ticks;
+    });
+    ticker.start();
+    QElapsedTimer sinceCancel;
+    qint64 cancelMs = -1;
+    QObject::connect(window->playerLink(), &PlayerLink::finished, window.get(),
+                     [&] { cancelMs = sinceCancel.isValid() ? sinceCancel.elapsed() : -1; });
+    cancelAt(40, sinceCancel);
+    prompts.yesNo.push_back(true);
+    trigger("Transmit1");
+    ticker.stop();
+
+    ASSERT_TRUE(sinceCancel.isValid()) << "the transmit never reached program 40";
+    EXPECT_GE(cancelMs, 0);
+    EXPECT_LT(cancelMs, 200) << "from the click on Cancel to the end of the run";
+    // The window's own timers ran during the transfer.
+    EXPECT_GE(ticks, 10);
+    // The end of transfer went out last; nothing is shown for a cancel.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player.endTransfers() == 1; }, 1000));
+    EXPECT_EQ(player.received().back(), char(kCmdEndTransfer));
+    EXPECT_EQ(player.eeprom(kEepromNameFirst, kEepromNameBytes), QByteArray(kEepromNameBytes, '\0'));
+    EXPECT_EQ(shown(prompts.log), shown(QStringList{question(Tr(text::Message::AskTransmit))}));
+    EXPECT_EQ(window->statusBar()->currentMessage(), QString());
+    EXPECT_EQ(doc().programs(), programs);
+    for (const char *name : {"Transmit1", "Receive1", "New1", "RS2321"})
+        EXPECT_TRUE(action(name)->isEnabled()) << name;
+
+    // The next transmit goes through whole.
+    action("VerifyAfterTransmit1")->setChecked(false);
+    prompts.yesNo.push_back(true);
+    trigger("Transmit1");
+    EXPECT_EQ(player.schedule(), ScheduleBytes(programs, DateFormat{}).left(kScheduleBytes));
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("3 programs transmitted"));
+}
+
+TEST_F(LinkCommandsTest, ACancelledReceiveLeavesTheProjectAndItsUndoStepsAsTheyWere)
+{
+    PlayerSimulator player;
+    startPlayer(player);
+    player.setPaced(true);
+    for (int number = 3; number <= 60; ++number)
+        player.setProgram(weeklyProgram(quint8(number)));
+    start();
+    addPrograms(5);
+    QUndoStack *undo = window->session()->undoStack();
+    const ProgramList before = doc().programs();
+    const int steps = undo->count();
+    const int index = undo->index();
+    const bool modified = window->IsModified();
+    choosePort(player.portPath());
+    prompts.log.clear();
+
+    QElapsedTimer sinceCancel;
+    cancelAt(30, sinceCancel);
+    prompts.yesNo.push_back(true);
+    trigger("Receive1");
+
+    ASSERT_TRUE(sinceCancel.isValid()) << "the receive never reached program 30";
+    EXPECT_EQ(doc().programs(), before);
+    EXPECT_EQ(undo->count(), steps);
+    EXPECT_EQ(undo->index(), index);
+    EXPECT_EQ(window->IsModified(), modified);
+    EXPECT_EQ(shown(prompts.log), shown(QStringList{question(Tr(text::Message::AskReceive))}));
+    EXPECT_EQ(window->statusBar()->currentMessage(), QString());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player.endTransfers() == 1; }, 1000));
 }
 
 TEST_F(LinkCommandsTest, ExportSaysWhatTheCardGaveBack)

@@ -5,6 +5,7 @@
 
 #include "ScriptedPrompts.h"
 
+#include "link/PlayerLink.h"
 #include "model/Palette.h"
 #include "model/ProjectDocument.h"
 #include "storage/ProjectFile.h"
@@ -91,7 +92,21 @@ protected:
         EXPECT_NE(a, nullptr) << name;
         return a;
     }
-    void trigger(const char *name) const { action(name)->trigger(); }
+    // A transfer it starts runs on the link's thread: waits until it is over
+    // and the window has taken its outcome, as a user would before looking.
+    void trigger(const char *name) const
+    {
+        const bool idle = !window->playerLink()->isRunning();
+        action(name)->trigger();
+        if (idle)
+            waitForTransfer();
+    }
+    void waitForTransfer() const
+    {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] { return !window->playerLink()->isRunning() && !window->progressDialog()->isVisible(); }, 60000))
+            << "the transfer never ended";
+    }
 
     ProjectDocument &doc() const { return *window->document(); }
     QList<int> numbers() const

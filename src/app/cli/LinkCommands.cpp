@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "SendPorts.h"
 
+#include "link/PlayerLink.h"
 #include "link/SerialDriver.h"
 #include "link/Transfers.h"
 #include "storage/ProjectFile.h"
@@ -35,15 +36,14 @@ class Progress {
 public:
     Progress() : m_drawBar(::isatty(STDERR_FILENO) == 1) {}
 
-    TransferHooks hooks()
+    // Direct connections: the tool waits for the link without an event
+    // loop, so the bar is drawn from the link's thread.
+    void follow(PlayerLink &link)
     {
-        TransferHooks h;
-        h.language = kEnglish;
-        h.advance = [this](int n) { draw(n); };
-        h.finalization = [this] { endBar(); };
-        h.showResult = [this](LinkResult code) { show(LinkMessage(code, kEnglish)); };
-        h.showMessage = [this](const QString &message) { show(message); };
-        return h;
+        QObject::connect(&link, &PlayerLink::advanced, &link, [this](int n) { draw(n); }, Qt::DirectConnection);
+        QObject::connect(&link, &PlayerLink::finalizing, &link, [this] { endBar(); }, Qt::DirectConnection);
+        QObject::connect(&link, &PlayerLink::message, &link, [this](const QString &message) { show(message); },
+                         Qt::DirectConnection);
     }
     bool showedSomething() const { return m_showed; }
 
@@ -200,11 +200,14 @@ int runReceive(const QStringList &args)
         return outputError(r);
 
     ProjectData project;
-    SerialDriver driver;
+    PlayerLink link;
     Progress progress;
-    const TransferHooks hooks = progress.hooks();
-    const LinkResult code =
-        RunOnPort(driver, *port, [&] { return ReceivePrograms(driver, AppendTo(project.Programs), hooks); }, hooks);
+    progress.follow(link);
+    // The programs are appended on the link's thread; they are read only
+    // after the wait.
+    link.receive(*port, AppendTo(project.Programs));
+    link.wait();
+    const LinkResult code = link.result();
     if (code != LinkResult::Ok)
         return finish(code, progress);
 

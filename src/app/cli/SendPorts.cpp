@@ -3,66 +3,58 @@
 #include "Commands.h"
 
 #include "link/LinkTexts.h"
-#include "link/SerialDriver.h"
+#include "link/PlayerLink.h"
 #include "link/Verify.h"
 
 #include <QElapsedTimer>
-#include <QThread>
 
-#include <atomic>
 #include <cstdio>
 #include <memory>
-#include <mutex>
 #include <unistd.h>
 #include <vector>
 
 namespace horalis::cli {
 namespace {
 
-enum class Phase { Transmit, Verify, Done };
-
-// What one port's thread reports; the main thread only reads it.
+// One port's run: its link reports on its own thread; the main thread reads
+// the phase and step while it runs and the rest after the wait.
 struct PortRun {
     QString port;
-    std::atomic<Phase> phase{Phase::Transmit};
-    std::atomic<int> step{0};
-    // Written by the port's thread before it ends, read after the join.
+    PlayerLink link;
+    QElapsedTimer clock;
+    bool done = false;
+    // Filled in after the wait.
     LinkResult code = LinkResult::Ok;
     VerifyReport report;
     bool verified = false;
     bool missing = false; // no device of that name
     double seconds = 0;
+    // Written by the link's thread (direct connection), read after the wait.
     QStringList messages;
-};
 
-void transfer(PortRun &run, const ProjectData &project, bool verify)
-{
-    QElapsedTimer clock;
-    clock.start();
-    // Made on this thread: the port and the reply timer belong to it.
-    SerialDriver driver;
-    TransferHooks transmitHooks;
-    transmitHooks.language = kEnglish;
-    transmitHooks.advance = [&run](int n) { run.step = n; };
-    transmitHooks.showResult = [&run](LinkResult code) { run.messages << LinkMessage(code, kEnglish); };
-    transmitHooks.showMessage = [&run](const QString &message) { run.messages << message; };
-    TransferHooks verifyHooks = transmitHooks;
-    verifyHooks.start = [&run] {
-        run.step = 0;
-        run.phase = Phase::Verify;
-    };
-    run.code = RunOnPort(
-        driver, run.port,
-        [&] {
-            return TransmitAndVerify(driver, project.Programs, project.Project.ProjectName, verify, run.report,
-                                     transmitHooks, verifyHooks);
-        },
-        transmitHooks);
-    run.missing = driver.portMissing();
-    run.verified = verify && run.code == LinkResult::Ok && run.report.verified();
-    run.seconds = double(clock.nsecsElapsed()) / 1e9;
-    run.phase = Phase::Done;
-}
+    void start(const ProjectData &project, bool verify)
+    {
+        QObject::connect(&link, &PlayerLink::message, &link, [this](const QString &m) { messages << m; },
+                         Qt::DirectConnection);
+        clock.start();
+        link.transmit(port, project.Programs, project.Project.ProjectName, verify);
+    }
+    // False while the run goes on after `milliseconds`.
+    bool wait(int milliseconds, bool verify)
+    {
+        if (done)
+            return true;
+        if (!link.wait(milliseconds))
+            return false;
+        seconds = double(clock.nsecsElapsed()) / 1e9;
+        code = link.result();
+        report = link.report();
+        missing = link.portMissing();
+        verified = verify && code == LinkResult::Ok && report.verified();
+        done = true;
+        return true;
+    }
+};
 
 bool failed(const PortRun &run, bool verify)
 {
@@ -102,10 +94,12 @@ public:
             std::fprintf(stderr, "\x1b[%zuA", m_runs.size());
         for (const auto &r : m_runs) {
             constexpr int width = 30;
-            const int n = r->step;
-            const Phase phase = r->phase;
+            const int n = r->link.step();
+            const PlayerLink::Phase phase = r->link.phase();
             const int filled = n * width / kSlotCount;
-            const char *what = phase == Phase::Transmit ? "transmitting" : phase == Phase::Verify ? "verifying" : "done";
+            const char *what = phase == PlayerLink::Phase::Transmit ? "transmitting"
+                               : phase == PlayerLink::Phase::Verify ? "verifying"
+                                                                     : "done";
             std::fprintf(stderr, "\r\x1b[K%s  [%s%s] %3d/%d %s\n", r->port.leftJustified(m_width).toLocal8Bit().constData(),
                          QByteArray(filled, '#').constData(), QByteArray(width - filled, '.').constData(), n, kSlotCount,
                          what);
@@ -126,20 +120,16 @@ private:
 int SendToPorts(const QStringList &ports, const ProjectData &project, bool verify)
 {
     std::vector<std::unique_ptr<PortRun>> runs;
-    std::vector<std::unique_ptr<QThread>> threads;
     for (const QString &port : ports) {
         runs.push_back(std::make_unique<PortRun>());
         runs.back()->port = port;
     }
-    for (auto &run : runs) {
-        PortRun *r = run.get();
-        threads.emplace_back(QThread::create([r, &project, verify] { transfer(*r, project, verify); }));
-        threads.back()->start();
-    }
+    for (auto &run : runs)
+        run->start(project, verify);
 
     Bars bars(runs);
-    for (auto &thread : threads) {
-        while (!thread->wait(100))
+    for (auto &run : runs) {
+        while (!run->wait(100, verify))
             bars.draw();
     }
     bars.draw();

@@ -7,8 +7,8 @@
 
 namespace horalis::cli {
 
-// Transmits `project` to every port at once, each port on a thread of its own
-// with its own driver and reply timer, and reads each one back unless
+// Transmits `project` to every port at once, each port with a player link
+// (and so a thread) of its own, and reads each one back unless
 // `verify` is off. One progress line per port on a terminal; failures and
 // mismatches on stderr, prefixed by the port when there are several; then a
 // table of port, result and time on stdout. kError when any port failed or

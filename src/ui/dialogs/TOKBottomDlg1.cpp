@@ -1,15 +1,16 @@
 #include "ui/dialogs/TOKBottomDlg1.h"
 
 #include "link/LinkTexts.h"
+#include "link/PlayerLink.h"
 #include "ui/dialogs/DialogButtons.h"
 #include "text/Catalogue.h"
 #include "ui/UiLanguage.h"
 
-#include <QCoreApplication>
-#include <QDateTime>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -18,7 +19,10 @@ namespace horalis {
 
 namespace {
 constexpr int kScheduleSteps = 254;
-constexpr int kRepaintIntervalMs = 40;
+constexpr int kWidth = 315;
+constexpr int kHeight = 57;
+// The row of the Cancel button, shown only while a transfer runs.
+constexpr int kCancelRowHeight = 34;
 } // namespace
 
 TOKBottomDlg1::TOKBottomDlg1(QWidget *parent)
@@ -49,10 +53,22 @@ TOKBottomDlg1::TOKBottomDlg1(QWidget *parent)
     stack->setContentsMargins(8, 8, 8, 8);
     Label1->hide();
 
+    // Not a part of the first edition's dialog: a transfer could not be
+    // stopped there, and a wrong port cost ten seconds a try.
+    m_cancelButton = new QPushButton(this);
+    m_cancelButton->setObjectName(QStringLiteral("CancelBtn"));
+    m_cancelButton->setAutoDefault(false);
+    m_cancelButton->hide();
+    connect(m_cancelButton, &QPushButton::clicked, this, &TOKBottomDlg1::cancelLink);
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(Bevel1);
-    setFixedSize(315, 57);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_cancelButton);
+    layout->addLayout(buttons);
+    setFixedSize(kWidth, kHeight);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -82,6 +98,93 @@ quint8 TOKBottomDlg1::run()
     return m_lastResult;
 }
 
+void TOKBottomDlg1::follow(Mode mode, PlayerLink &link, std::function<void(const QString &)> showMessage)
+{
+    stopFollowing();
+    m_mode = mode;
+    m_operation = {};
+    m_pending = false;
+    m_lastResult = 0;
+    m_link = &link;
+    m_showMessage = std::move(showMessage);
+    m_verifying = false;
+    m_messagesShown = 0;
+    m_linkEnded = false;
+    m_running = true;
+    ProgressBar1->setMaximum(kScheduleSteps);
+
+    m_linkConnections = {
+        connect(&link, &PlayerLink::started, this,
+                [this](PlayerLink::Phase phase) {
+                    m_verifying = phase == PlayerLink::Phase::Verify;
+                    start255();
+                }),
+        connect(&link, &PlayerLink::advanced, this,
+                [this](int n) { m_verifying ? advanceVerify(n) : advance255(n); }),
+        connect(&link, &PlayerLink::finalizing, this, &TOKBottomDlg1::showFinalization),
+        connect(&link, &PlayerLink::message, this,
+                [this](const QString &text) {
+                    if (!m_showMessage)
+                        return;
+                    // The box may run its own loop: the end of the run can
+                    // come meanwhile and must wait until the box is closed.
+                    ++m_messagesShown;
+                    m_showMessage(text);
+                    --m_messagesShown;
+                    closeWhenDone();
+                }),
+        connect(&link, &PlayerLink::finished, this, &TOKBottomDlg1::linkFinished),
+    };
+
+    m_cancelButton->setText(Tr(linktext::kCancel));
+    m_cancelButton->setEnabled(true);
+    m_cancelButton->show();
+    setFixedSize(kWidth, kHeight + kCancelRowHeight);
+    // Modal, but the window's thread goes on with its own events: it waits
+    // for nothing.
+    show();
+}
+
+void TOKBottomDlg1::unfollow()
+{
+    m_running = false;
+    stopFollowing();
+    hide();
+}
+
+void TOKBottomDlg1::cancelLink()
+{
+    if (!m_link || m_linkEnded)
+        return;
+    m_cancelButton->setEnabled(false);
+    m_link->cancel();
+}
+
+void TOKBottomDlg1::linkFinished(LinkResult result)
+{
+    m_linkEnded = true;
+    m_linkResult = result;
+    m_lastResult = quint8(result);
+    closeWhenDone();
+}
+
+void TOKBottomDlg1::closeWhenDone()
+{
+    if (m_link && m_linkEnded && m_messagesShown == 0 && !Timer1->isActive())
+        Timer1->start();
+}
+
+void TOKBottomDlg1::stopFollowing()
+{
+    for (const QMetaObject::Connection &c : std::as_const(m_linkConnections))
+        disconnect(c);
+    m_linkConnections.clear();
+    m_link = nullptr;
+    m_showMessage = {};
+    m_cancelButton->hide();
+    setFixedSize(kWidth, kHeight);
+}
+
 void TOKBottomDlg1::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -96,7 +199,6 @@ void TOKBottomDlg1::FormActivate()
 {
     m_pending = false;
     m_lastResult = 0;
-    m_lastRepaint = 0;
     const bool hidesList = m_mode >= LoadProject;
     ProgressBar1->setMaximum(hidesList ? 1 : kScheduleSteps);
     if (hidesList && m_programList)
@@ -113,14 +215,24 @@ void TOKBottomDlg1::FormActivate()
 
 void TOKBottomDlg1::reject()
 {
-    if (!m_running)
+    if (m_link && !m_linkEnded)
+        cancelLink();
+    else if (!m_running)
         QDialog::reject();
 }
 
 void TOKBottomDlg1::Timer1Timer()
 {
     Timer1->stop();
+    if (!m_link) {
+        accept();
+        return;
+    }
+    const LinkResult result = m_linkResult;
+    m_running = false;
+    stopFollowing();
     accept();
+    emit linkRunEnded(result);
 }
 
 void TOKBottomDlg1::startSteps(int maximum)
@@ -135,7 +247,6 @@ void TOKBottomDlg1::startSteps(int maximum)
 void TOKBottomDlg1::step()
 {
     ProgressBar1->setValue(qMin(ProgressBar1->value() + 1, ProgressBar1->maximum()));
-    keepDisplayAlive();
 }
 
 void TOKBottomDlg1::start255() { startSteps(kScheduleSteps); }
@@ -153,18 +264,6 @@ void TOKBottomDlg1::showFinalization()
     Label1->setText(Tr(text::Message::Finalization));
     Label1->show();
     ProgressBar1->hide();
-}
-
-void TOKBottomDlg1::keepDisplayAlive()
-{
-    if (!isVisible())
-        return;
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (now - m_lastRepaint < kRepaintIntervalMs)
-        return;
-    m_lastRepaint = now;
-    // Paint only: the dialog is modal and no input may reach the window mid-run.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace horalis

@@ -1,17 +1,26 @@
 #pragma once
 // The progress dialog: every long operation of the editor runs inside it.
-// Shown modally, it runs its operation on the UI thread once it is on screen,
-// then closes itself a moment later.
+// Shown modally, it either runs its operation on the UI thread once it is on
+// screen, or follows a transfer that the player link runs on its own thread;
+// then it closes itself a moment later.
+
+#include "link/LinkResult.h"
 
 #include <QDialog>
+#include <QList>
+#include <QMetaObject>
+#include <QPointer>
 #include <functional>
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class QTimer;
 class QFrame;
 
 namespace horalis {
+
+class PlayerLink;
 
 class TOKBottomDlg1 : public QDialog {
     Q_OBJECT
@@ -42,6 +51,14 @@ public:
     void setCloseDelay(int milliseconds);
     // Shows the dialog modally, runs the operation, returns its result code.
     quint8 run();
+    // Shows the dialog modally without waiting and follows the run `link`
+    // has just started: its steps and captions, its messages through
+    // `showMessage` (over the dialog), and Cancel, which asks the link to
+    // stop. Once the run is over and no message is up, the dialog closes and
+    // emits linkRunEnded.
+    void follow(Mode mode, PlayerLink &link, std::function<void(const QString &)> showMessage);
+    // Closes the dialog on a run that did not start after all.
+    void unfollow();
     quint8 LastResult() const { return m_lastResult; }
 
     // Display, for the operations:
@@ -65,8 +82,13 @@ public:
     QTimer *Timer1;
 
 public:
-    // Escape and the close box wait until the operation has finished.
+    // Escape and the close box wait until the operation has finished; while
+    // a transfer runs they cancel it, as the Cancel button does.
     void reject() override;
+
+signals:
+    // The followed transfer is over and the dialog has closed.
+    void linkRunEnded(horalis::LinkResult result);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -74,17 +96,27 @@ protected:
 private:
     void FormActivate();
     void Timer1Timer();
-    // Lets the bar and caption repaint now and then during a long run.
-    void keepDisplayAlive();
+    void cancelLink();
+    void linkFinished(LinkResult result);
+    void closeWhenDone();
+    void stopFollowing();
 
     QFrame *Bevel1;
+    QPushButton *m_cancelButton;
     Mode m_mode = Transmit;
     Operation m_operation;
     QWidget *m_programList = nullptr;
     quint8 m_lastResult = 0;
     bool m_pending = false;
     bool m_running = false;
-    qint64 m_lastRepaint = 0;
+    // The transfer followed, and where its run stands.
+    QPointer<PlayerLink> m_link;
+    QList<QMetaObject::Connection> m_linkConnections;
+    std::function<void(const QString &)> m_showMessage;
+    bool m_verifying = false;
+    int m_messagesShown = 0; // message boxes open over the dialog
+    bool m_linkEnded = false;
+    LinkResult m_linkResult = LinkResult::Ok;
 };
 
 } // namespace horalis

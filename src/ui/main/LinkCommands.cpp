@@ -1,9 +1,7 @@
 #include "ui/main/LinkCommands.h"
 
 #include "ui/Prompts.h"
-#include "ui/UiLanguage.h"
 #include "ui/dialogs/ComPortDialog.h"
-#include "ui/dialogs/TOKBottomDlg1.h"
 
 #include <QAction>
 #include <QSerialPortInfo>
@@ -11,21 +9,6 @@
 #include <QWidget>
 
 namespace horalis {
-
-TransferHooks ProgressHooks(TOKBottomDlg1 &dialog, Prompts &prompts)
-{
-    TransferHooks hooks;
-    hooks.language = uiLanguage();
-    hooks.start = [&dialog] { dialog.start255(); };
-    hooks.advance = [&dialog](int n) { dialog.advance255(n); };
-    hooks.finalization = [&dialog] { dialog.showFinalization(); };
-    const Language language = hooks.language;
-    hooks.showResult = [&dialog, &prompts, language](LinkResult code) {
-        prompts.warn(&dialog, LinkMessage(code, language));
-    };
-    hooks.showMessage = [&dialog, &prompts](const QString &message) { prompts.warn(&dialog, message); };
-    return hooks;
-}
 
 QString ChooseComPort(Prompts &prompts, ComPortDialog &dialog, const QString &current, QStringList &typed)
 {

@@ -1,7 +1,7 @@
 #include "ui/main/TForm1.h"
 
 #include "document/ProjectSession.h"
-#include "link/SerialDriver.h"
+#include "link/PlayerLink.h"
 #include "link/Transfers.h"
 #include "model/ProjectDocument.h"
 #include "storage/SettingsFile.h"
@@ -14,6 +14,7 @@
 #include "ui/main/EditorPanel.h"
 #include "ui/main/FrameContent.h"
 #include "ui/main/FrameDelegate.h"
+#include "ui/main/LinkCommands.h"
 #include "ui/main/ListNavigation.h"
 #include "ui/main/ProgramListModel.h"
 #include "ui/main/ProgramListView.h"
@@ -95,7 +96,8 @@ TForm1::TForm1(Prompts *prompts, const QString &settingsPath, const QString &exe
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setProperty("tag", 0);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    m_driver = std::make_unique<SerialDriver>(Timer1);
+    m_link = new PlayerLink(this);
+    connect(OKBottomDlg1, &TOKBottomDlg1::linkRunEnded, this, &TForm1::transferEnded);
 
     buildActions();
     buildMenusAndToolBar();
@@ -306,6 +308,9 @@ void TForm1::ScrollToFrame(int row)
 
 void TForm1::updateCommandStates()
 {
+    // A transfer holds every command paused until it is over.
+    if (m_commandsPaused)
+        return;
     const int count = m_document->count();
     const int current = m_session->current();
     const bool empty = count == 0;

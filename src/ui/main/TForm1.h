@@ -37,12 +37,12 @@ class ProjectSession;
 struct SessionResult;
 class Prompts;
 struct Settings;
-class SerialDriver;
+class CommandsPaused;
+class PlayerLink;
 class TForm2;
 class TForm3;
 class TOKBottomDlg;
 class WeekWindow;
-struct TransferHooks;
 enum class LinkResult : quint8;
 
 class TForm1 : public QMainWindow {
@@ -60,8 +60,10 @@ public:
     ProgramListView *programListView() const { return ScrollBox1; }
     EditorPanel *editorPanel() const { return Panel1; }
     TOKBottomDlg1 *progressDialog() const { return OKBottomDlg1; }
-    // The serial link's reply time-out (10 s, single shot, stopped at start).
+    // The serial link's reply time-out (10 s, single shot, stopped at start):
+    // its interval is the one each transfer takes.
     QTimer *replyTimer() const { return Timer1; }
+    PlayerLink *playerLink() const { return m_link; }
     // The verification window: the decimal trace of the last export.
     TOKBottomDlg *verificationWindow() const { return OKBottomDlg; }
     // The port of the player for this run ("NONE" until the user picks one).
@@ -184,9 +186,12 @@ private:
     bool loadProjectFile(const QString &fileName);
     void clearProject();
     void runProgress(TOKBottomDlg1::Mode mode, TOKBottomDlg1::Operation operation);
-    // Runs `transfer` on ComPortName inside the progress dialog, every other command paused.
-    // Returns how it ended.
-    LinkResult runTransfer(TOKBottomDlg1::Mode mode, const std::function<LinkResult(const TransferHooks &)> &transfer);
+    // Starts a run of the player link with `start` (false: refused) and
+    // shows it in the progress dialog, every other command paused; `done`
+    // follows once it is over and the dialog has closed.
+    void startTransfer(TOKBottomDlg1::Mode mode, const std::function<bool()> &start,
+                       std::function<void(LinkResult)> done);
+    void transferEnded(LinkResult result);
     // The status bar note after a transfer that went through.
     void showTransferNote(const QString &note);
 
@@ -203,8 +208,10 @@ private:
     TOKBottomDlg *OKBottomDlg;
     ComPortDialog *m_comPortDialog = nullptr;
     QTimer *Timer1;
-    std::unique_ptr<SerialDriver> m_driver;
-    bool m_transferRunning = false;
+    // The player link; a transfer runs while it says so.
+    PlayerLink *m_link;
+    std::unique_ptr<CommandsPaused> m_commandsPaused;
+    std::function<void(LinkResult)> m_transferDone;
     QToolBar *ToolBar1 = nullptr;
     FindingsWindow *m_findingsWindow = nullptr;
 

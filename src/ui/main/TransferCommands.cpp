@@ -1,10 +1,12 @@
 // Send/Receive: the player link from the window. Each transfer asks its
-// question, runs in the progress dialog with every other command paused, and
-// ends with a status note or a warning.
+// question and starts; the player link runs it on its own thread while the
+// progress dialog shows it and every other command is paused, and the window
+// goes on repainting and answering. Once it is over it ends with a status
+// note or a warning; a cancelled one ends with nothing.
 
 #include "document/ProjectSession.h"
 #include "link/LinkTexts.h"
-#include "link/SerialDriver.h"
+#include "link/PlayerLink.h"
 #include "link/Transfers.h"
 #include "link/Verify.h"
 #include "model/ProjectDocument.h"
@@ -17,7 +19,11 @@
 #include "ui/main/TForm1.h"
 #include "ui/schedule/ConfirmScheduleErrors.h"
 
+#include <QSet>
 #include <QStatusBar>
+#include <QTimer>
+
+#include <memory>
 
 namespace horalis {
 
@@ -25,74 +31,99 @@ bool TForm1::verifyAfterTransmit() const { return VerifyAfterTransmit1->isChecke
 
 void TForm1::Transmit1Click()
 {
-    if (m_transferRunning || !ConfirmDespiteScheduleErrors(*m_prompts, this, m_document->programs())
+    if (m_link->isRunning() || !ConfirmDespiteScheduleErrors(*m_prompts, this, m_document->programs())
         || !m_prompts->askYesNo(this, Tr(text::Message::AskTransmit)))
         return;
     // What goes out is the project as it stands when the user said yes.
     const ProgramList programs = m_document->programs();
     const Text name = m_document->project().ProjectName;
     const bool verify = verifyAfterTransmit();
-    VerifyReport report;
     statusBar()->clearMessage();
-    const LinkResult result = runTransfer(TOKBottomDlg1::Transmit, [&](const TransferHooks &hooks) {
-        // The bar runs a second time for the read-back: its caption says why.
-        TransferHooks verifyHooks = hooks;
-        verifyHooks.advance = [this](int n) { OKBottomDlg1->advanceVerify(n); };
-        return TransmitAndVerify(*m_driver, programs, name, verify, report, hooks, verifyHooks);
-    });
-    if (result != LinkResult::Ok)
-        return;
-    if (!verify) {
-        const int count = int(programs.size());
-        showTransferNote(count == 1 ? Tr(editor_text::kOneProgramTransmitted)
-                                    : Tr(editor_text::kProgramsTransmitted).arg(count));
-    } else if (report.verified()) {
-        showTransferNote(linktext::VerifiedStatus(report, uiLanguage()));
-    } else {
-        m_prompts->warn(this, linktext::MismatchWarning(report, uiLanguage()).join(QLatin1Char('\n')));
-    }
+    startTransfer(
+        TOKBottomDlg1::Transmit,
+        [this, programs, name, verify] { return m_link->transmit(m_comPortName, programs, name, verify); },
+        [this, count = int(programs.size()), verify](LinkResult result) {
+            if (result != LinkResult::Ok)
+                return;
+            const VerifyReport &report = m_link->report();
+            if (!verify) {
+                showTransferNote(count == 1 ? Tr(editor_text::kOneProgramTransmitted)
+                                            : Tr(editor_text::kProgramsTransmitted).arg(count));
+            } else if (report.verified()) {
+                showTransferNote(linktext::VerifiedStatus(report, uiLanguage()));
+            } else {
+                m_prompts->warn(this, linktext::MismatchWarning(report, uiLanguage()).join(QLatin1Char('\n')));
+            }
+        });
 }
 
 void TForm1::Receive1Click()
 {
-    if (m_transferRunning || !m_prompts->askYesNo(this, Tr(text::Message::AskReceive)))
+    if (m_link->isRunning() || !m_prompts->askYesNo(this, Tr(text::Message::AskReceive)))
         return;
     statusBar()->clearMessage();
-    // The session gathers the programs as they arrive and takes them in by
-    // number at the end, as one undo step (also after a failure, with what
-    // came before it); it refuses a new number that no longer fits, and the
-    // receive then stops with the program limit.
-    m_session->beginReceive();
-    const LinkResult result = runTransfer(TOKBottomDlg1::Receive, [this](const TransferHooks &hooks) {
-        return ReceivePrograms(
-            *m_driver, [this](const TOrvikProg &program) { return m_session->receiveProgram(program); }, hooks);
-    });
-    m_session->endReceive();
-    bringCurrentIntoView();
-    if (result == LinkResult::Ok) {
-        const int count = m_session->lastReceiveCount();
-        showTransferNote(count == 1 ? Tr(editor_text::kOneProgramReceived)
-                                    : Tr(editor_text::kProgramsReceived).arg(count));
-    }
+    // The programs are gathered on the link's thread and taken in only once
+    // the run is over: a cancelled receive leaves the project and its undo
+    // steps as they were. `fits` refuses a new number that would no longer
+    // fit, as the session would, so that the receive stops with the program
+    // limit where it always did.
+    auto received = std::make_shared<ProgramList>();
+    QSet<quint8> known;
+    for (const TOrvikProg &program : m_document->programs())
+        known.insert(program.Number);
+    const int room = kMaxPrograms - m_document->count();
+    auto fits = [received, known, room, added = QSet<quint8>()](const TOrvikProg &program) mutable {
+        if (!known.contains(program.Number) && !added.contains(program.Number)) {
+            if (added.size() >= room)
+                return false;
+            added.insert(program.Number);
+        }
+        received->append(program);
+        return true;
+    };
+    startTransfer(
+        TOKBottomDlg1::Receive, [this, fits] { return m_link->receive(m_comPortName, fits); },
+        [this, received](LinkResult result) {
+            if (m_link->wasCancelled())
+                return;
+            // The session takes them in by number, as one undo step (also
+            // after a failure, with what came before it).
+            m_session->beginReceive();
+            for (const TOrvikProg &program : std::as_const(*received))
+                m_session->receiveProgram(program);
+            m_session->endReceive();
+            bringCurrentIntoView();
+            if (result == LinkResult::Ok) {
+                const int count = m_session->lastReceiveCount();
+                showTransferNote(count == 1 ? Tr(editor_text::kOneProgramReceived)
+                                            : Tr(editor_text::kProgramsReceived).arg(count));
+            }
+        });
 }
 
-LinkResult TForm1::runTransfer(TOKBottomDlg1::Mode mode,
-                               const std::function<LinkResult(const TransferHooks &)> &transfer)
+void TForm1::startTransfer(TOKBottomDlg1::Mode mode, const std::function<bool()> &start,
+                           std::function<void(LinkResult)> done)
 {
-    m_transferRunning = true;
-    LinkResult result = LinkResult::Ok;
-    {
-        const CommandsPaused paused(this);
-        runProgress(mode, [this, &transfer, &result](TOKBottomDlg1 &dialog) -> quint8 {
-            const TransferHooks hooks = ProgressHooks(dialog, *m_prompts);
-            result = RunOnPort(*m_driver, m_comPortName, [&transfer, &hooks] { return transfer(hooks); }, hooks);
-            return quint8(result);
-        });
+    m_link->setReplyTimeout(Timer1->interval());
+    m_link->setLanguage(uiLanguage());
+    // The dialog listens before the run starts: a run that fails at once
+    // reports before this function returns.
+    OKBottomDlg1->follow(mode, *m_link, [this](const QString &message) { m_prompts->warn(OKBottomDlg1, message); });
+    if (!start()) {
+        OKBottomDlg1->unfollow();
+        return;
     }
-    m_transferRunning = false;
+    m_commandsPaused = std::make_unique<CommandsPaused>(this);
+    m_transferDone = std::move(done);
+}
+
+void TForm1::transferEnded(LinkResult result)
+{
+    m_commandsPaused.reset();
     updateCommandStates();
     releaseFocus();
-    return result;
+    if (auto done = std::exchange(m_transferDone, {}); done && !m_link->wasCancelled())
+        done(result);
 }
 
 void TForm1::showTransferNote(const QString &note)
@@ -104,7 +135,7 @@ void TForm1::showTransferNote(const QString &note)
 
 void TForm1::RS2321Click()
 {
-    if (m_transferRunning)
+    if (m_link->isRunning())
         return;
     if (!m_comPortDialog)
         m_comPortDialog = new ComPortDialog(this);
