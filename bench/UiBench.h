@@ -37,7 +37,7 @@ struct FullProjectFiles {
         ProjectData data;
         data.Project.ProjectName = "Full";
         for (int i = 0; i < kMaxPrograms; ++i) {
-            TOrvikProg p;
+            TimerProgram p;
             p.Number = quint8(i + 1);
             p.TimerMode = quint8(i % 4);
             p.WeekDay = quint8(1 + i % 7);

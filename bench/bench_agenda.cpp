@@ -18,7 +18,7 @@ ProgramList fullProject(bool allHourly)
     ScopedClock clock(EncodeDate(2026, 12, 7) + EncodeTime(9, 30, 0, 0));
     ProgramList programs;
     for (int n = 1; n <= kMaxPrograms; ++n) {
-        TOrvikProg p;
+        TimerProgram p;
         p.Number = quint8(n);
         p.TimerMode = allHourly ? 3 : quint8(n % 4);
         p.WeekDay = quint8(1 + n % 7);

@@ -54,7 +54,7 @@ void BM_SendToThreePlayersAtOnce(benchmark::State &state)
     QTemporaryDir dir;
     ProjectData project;
     for (int n = 1; n <= kSlotCount; ++n) {
-        TOrvikProg p;
+        TimerProgram p;
         p.Number = quint8(n);
         p.ActionParam[0] = quint8(n);
         project.Programs.append(p);

@@ -2,7 +2,7 @@
 // 255 programs to blocks, 255 blocks back to programs, and a 255-program
 // project compared with its saved copy.
 
-#include "model/Trame.h"
+#include "model/DeviceBlock.h"
 #include "model/ProgramList.h"
 
 #include <benchmark/benchmark.h>
@@ -18,7 +18,7 @@ ProgramList fullProject()
     ScopedClock clock(EncodeDate(2026, 12, 7) + EncodeTime(9, 30, 0, 0));
     ProgramList programs;
     for (int n = 1; n <= kMaxPrograms; ++n) {
-        TOrvikProg p;
+        TimerProgram p;
         p.Number = quint8(n);
         p.TimerMode = quint8(n % 4);
         p.WeekDay = quint8(1 + n % 7);
@@ -39,12 +39,12 @@ ProgramList fullProject()
 void BM_EncodeSchedule(benchmark::State &state)
 {
     const ProgramList programs = fullProject();
-    TrameList frames;
+    BlockBytes frames;
     frames.reserve(kBlockSize);
     for (auto _ : state) {
-        for (const TOrvikProg &p : programs) {
+        for (const TimerProgram &p : programs) {
             frames.clear();
-            ProgToTrames(p, frames, false);
+            ProgramToBlock(p, frames, false);
             benchmark::DoNotOptimize(frames.data());
         }
     }
@@ -54,17 +54,17 @@ BENCHMARK(BM_EncodeSchedule);
 
 void BM_DecodeSchedule(benchmark::State &state)
 {
-    std::vector<TrameList> blocks;
-    for (const TOrvikProg &p : fullProject()) {
-        TrameList frames;
-        ProgToTrames(p, frames, false);
+    std::vector<BlockBytes> blocks;
+    for (const TimerProgram &p : fullProject()) {
+        BlockBytes frames;
+        ProgramToBlock(p, frames, false);
         blocks.push_back(std::move(frames));
     }
-    TOrvikProg target;
+    TimerProgram target;
     for (auto _ : state) {
-        for (const TrameList &block : blocks) {
+        for (const BlockBytes &block : blocks) {
             if (!IsFreeSlot(block))
-                benchmark::DoNotOptimize(TramesToProg(target, block));
+                benchmark::DoNotOptimize(BlockToProgram(target, block));
         }
     }
     state.SetItemsProcessed(state.iterations() * qint64(blocks.size()));
@@ -77,8 +77,8 @@ BENCHMARK(BM_DecodeSchedule);
 // session of edits, when every program has detached from its saved copy).
 void BM_IsModifiedFullProject(benchmark::State &state)
 {
-    const ProjectData project{TOrvikGroup::NewProject(), fullProject()};
-    const ProjectData saved{TOrvikGroup::NewProject(), fullProject()};
+    const ProjectData project{ProjectProperties::NewProject(), fullProject()};
+    const ProjectData saved{ProjectProperties::NewProject(), fullProject()};
     if (IsModified(project.Project, saved.Project, project.Programs, saved.Programs)) {
         state.SkipWithError("the saved copy differs from the project");
         return;

@@ -20,7 +20,7 @@ ProjectData fullProject(bool spreadGroup = false)
     ScopedClock clock(EncodeDate(2026, 12, 7) + EncodeTime(9, 30, 0, 0));
     ProjectData data;
     for (int n = 1; n <= kMaxPrograms; ++n) {
-        TOrvikProg p;
+        TimerProgram p;
         p.Number = quint8(n);
         p.SetHour(n % 24);
         p.ActionCount = 3;

@@ -17,7 +17,7 @@ ProgramList project()
 {
     ProgramList programs;
     for (int n = 1; n <= 231; ++n) {
-        TOrvikProg p;
+        TimerProgram p;
         p.Number = quint8(n);
         p.TimerMode = quint8(1 + n % 3);
         p.WeekDay = quint8(1 + n % 7);

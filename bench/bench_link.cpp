@@ -33,7 +33,7 @@ ProgramList fullSchedule()
 {
     ProgramList programs;
     for (int n = 1; n <= kSlotCount; ++n) {
-        TOrvikProg p;
+        TimerProgram p;
         p.Number = quint8(n);
         p.ActionParam[0] = quint8(n);
         programs.append(p);
@@ -85,7 +85,7 @@ void BM_ReceiveFullSchedule(benchmark::State &state)
 {
     ensureApplication();
     PlayerSimulator player;
-    for (const TOrvikProg &p : fullSchedule())
+    for (const TimerProgram &p : fullSchedule())
         player.setProgram(p);
     runAgainstPacedPlayer(state, player, [&](SerialDriver &driver) {
         ProgramList received;

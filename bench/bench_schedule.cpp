@@ -18,7 +18,7 @@ ProgramList fullProject(int minutes)
 {
     ProgramList programs;
     for (int n = 1; n <= kMaxPrograms; ++n) {
-        TOrvikProg p;
+        TimerProgram p;
         p.Number = quint8(n);
         p.Active = quint8(n % 9 != 0);
         p.TimerMode = quint8(n % 4);

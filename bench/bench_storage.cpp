@@ -18,7 +18,7 @@ ProjectData fullProject()
     ProjectData d;
     d.Project.Comments = TextLines(20, QByteArray("A comment line of the project, of ordinary length."));
     for (int n = 1; n <= kMaxPrograms; ++n) {
-        TOrvikProg p;
+        TimerProgram p;
         p.Number = quint8(n);
         p.SetDate(EncodeDate(2026, 1 + n % 12, 1 + n % 28));
         p.SetHour(n % 24);

@@ -53,7 +53,7 @@ void BM_LoadEditorPanel(benchmark::State &state)
     ProjectDocument &doc = *session.document();
     bench::BenchPrompts prompts;
     const int row = doc.appendNewProgram();
-    doc.modifyProgram(row, [](TOrvikProg &p) {
+    doc.modifyProgram(row, [](TimerProgram &p) {
         p.ActionCount = 4;
         p.ActionCode = {3, 9, 10, 3, 1, 1};
         p.ActionParam = {1, 12, 40, 3, 0, 0};

@@ -9,7 +9,7 @@
 #include "model/ProjectDocument.h"
 #include "UiBench.h"
 #include "ui/UiLanguage.h"
-#include "ui/main/TForm1.h"
+#include "ui/main/MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,7 +25,7 @@ void BM_SwitchLanguageWithFullList(benchmark::State &state)
 {
     bench::FullProjectFiles scratch;
     bench::BenchPrompts prompts;
-    auto window = std::make_unique<TForm1>(&prompts, scratch.settings, scratch.dir.path());
+    auto window = std::make_unique<MainWindow>(&prompts, scratch.settings, scratch.dir.path());
     window->setDateFormat(DateFormat{});
     window->progressDialog()->setCloseDelay(0);
     window->show();
@@ -35,7 +35,7 @@ void BM_SwitchLanguageWithFullList(benchmark::State &state)
         state.SkipWithError("the project did not load");
         return;
     }
-    window->ActiveSelected(kMaxPrograms / 2);
+    window->selectProgram(kMaxPrograms / 2);
     QCoreApplication::processEvents();
 
     // Alternates French and German, so each switch changes every text.
@@ -45,9 +45,9 @@ void BM_SwitchLanguageWithFullList(benchmark::State &state)
     for (auto _ : state) {
         german = !german;
         if (german)
-            window->Deutsch1Click();
+            window->chooseGerman();
         else
-            window->French1Click();
+            window->chooseFrench();
         state.PauseTiming();
         clock.start();
         QCoreApplication::processEvents();

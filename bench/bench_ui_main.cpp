@@ -8,7 +8,7 @@
 #include "model/ProjectDocument.h"
 #include "UiBench.h"
 #include "ui/main/ProgramListView.h"
-#include "ui/main/TForm1.h"
+#include "ui/main/MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -50,9 +50,9 @@ double peakRssMiB()
     return 0;
 }
 
-std::unique_ptr<TForm1> openWindow(bench::BenchPrompts &prompts)
+std::unique_ptr<MainWindow> openWindow(bench::BenchPrompts &prompts)
 {
-    auto window = std::make_unique<TForm1>(&prompts, scratch().settings, scratch().dir.path());
+    auto window = std::make_unique<MainWindow>(&prompts, scratch().settings, scratch().dir.path());
     window->setDateFormat(DateFormat{});
     window->progressDialog()->setCloseDelay(0);
     PaintWatch watch;
@@ -85,7 +85,7 @@ void BM_OpenFullProjectIntoOpenWindow(benchmark::State &state)
     prompts.file = scratch().project;
     auto window = openWindow(prompts);
     for (auto _ : state) {
-        window->Open1Click();
+        window->openProject();
         QCoreApplication::processEvents();
         if (window->document()->count() != kMaxPrograms)
             state.SkipWithError("the project did not load");
@@ -105,9 +105,9 @@ void BM_MoveSelectionOneDown(benchmark::State &state)
     for (auto _ : state) {
         clock.start();
         if (window->CurrentFrame() == kMaxPrograms - 1)
-            window->FormKeyDown(Qt::Key_Home);
+            window->navigateByKey(Qt::Key_Home);
         else
-            window->FormKeyDown(Qt::Key_Down);
+            window->navigateByKey(Qt::Key_Down);
         selectNs += clock.nsecsElapsed();
         // Until the window has repainted.
         clock.start();

@@ -18,7 +18,7 @@ ProjectData fullProject()
     data.Project.ProjectName = "Full project";
     data.Project.Comments = {"First comment line", "Second comment line"};
     for (int i = 0; i < kMaxPrograms; ++i) {
-        TOrvikProg p;
+        TimerProgram p;
         p.Number = quint8(i + 1);
         p.TimerMode = quint8(i % 4);
         p.SetDate(EncodeDate(2026, 12, 14 + i % 7));

@@ -54,7 +54,7 @@ void BM_WeekWindowFollowsAnEdit(benchmark::State &state)
     ProjectDocument &doc = week().doc;
     int minute = 0;
     for (auto _ : state) {
-        doc.modifyProgram(3, [&](TOrvikProg &p) { p.SetMinute(minute); });
+        doc.modifyProgram(3, [&](TimerProgram &p) { p.SetMinute(minute); });
         minute = (minute + 1) % 60;
     }
 }

@@ -5,7 +5,7 @@
 // program's block must read back as the program the user sees: the player
 // would otherwise run something else without a word.
 
-#include "model/Trame.h"
+#include "model/DeviceBlock.h"
 #include "schedule/Agenda.h"
 #include "schedule/Checks.h"
 #include "storage/ProjectFile.h"
@@ -20,7 +20,7 @@ using namespace horalis;
 namespace {
 
 // The fields a block carries, compared as the player reads them.
-bool sameCarried(const TOrvikProg &meant, const TOrvikProg &held)
+bool sameCarried(const TimerProgram &meant, const TimerProgram &held)
 {
     const auto flag = [](quint8 v) { return v == 1 ? 1 : 0; };
     return held.Number == meant.Number && held.ActionCount == meant.ActionCount && held.OnOff == flag(meant.OnOff)
@@ -70,15 +70,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const std::array<int, 256> rows = CountingRows(programs);
     for (int n = 1; n <= kSlotCount; ++n) {
-        const TrameList block = BytesToTrames(schedule.mid(qsizetype(n - 1) * kBlockSize, kBlockSize));
+        const BlockBytes block = UnpackBlockBytes(schedule.mid(qsizetype(n - 1) * kBlockSize, kBlockSize));
         const int row = rows[std::size_t(n)];
         if (row < 0) {
             if (!IsFreeSlot(block))
                 std::abort(); // a number the project does not carry must stay free
             continue;
         }
-        TOrvikProg held = programs[row];
-        if (IsFreeSlot(block) || !TramesToProg(held, block) || !sameCarried(programs[row], held))
+        TimerProgram held = programs[row];
+        if (IsFreeSlot(block) || !BlockToProgram(held, block) || !sameCarried(programs[row], held))
             std::abort();
     }
     return 0;

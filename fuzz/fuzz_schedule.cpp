@@ -1,7 +1,7 @@
 // The schedule importer on arbitrary bytes: programs read so far stay, never
 // more than 255, and each imported program encodes to the block it came from.
 
-#include "model/Trame.h"
+#include "model/DeviceBlock.h"
 #include "storage/ScheduleFile.h"
 
 #include <QBuffer>
@@ -23,14 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The export of what was imported carries the same bytes for each program
     // (byte 0 aside).
     int record = 0;
-    for (const TOrvikProg &p : programs) {
+    for (const TimerProgram &p : programs) {
         QByteArray block;
         do {
             block = bytes.mid(qsizetype(record++) * kBlockSize, kBlockSize);
         } while (quint8(block[2]) >= kEmptySlotMarker);
-        TrameList frames;
-        ProgToTrames(p, frames, false);
-        const QByteArray encoded = TramesToBytes(frames);
+        BlockBytes frames;
+        ProgramToBlock(p, frames, false);
+        const QByteArray encoded = PackBlockBytes(frames);
         // A year byte above 99 is not carried whole: the decoder adds 2000 and
         // the encoder keeps the year modulo 100.
         const bool yearCarried = quint8(block[15]) < 100;

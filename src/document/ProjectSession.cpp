@@ -15,7 +15,7 @@ namespace horalis {
 namespace {
 
 // Exact sameness: an edit that changes only the seconds of a time is still an edit.
-bool same(const TOrvikProg &a, const TOrvikProg &b) { return a == b && a.Time == b.Time && a.Date == b.Date; }
+bool same(const TimerProgram &a, const TimerProgram &b) { return a == b && a.Time == b.Time && a.Date == b.Date; }
 
 QString tooManyPrograms(Language language) { return T(text::Limit::TooManyPrograms, language); }
 QString exportDone(Language language) { return T(text::Message::ExportDone, language); }
@@ -105,7 +105,7 @@ bool ProjectSession::copyProgram(int row)
 {
     if (!validRow(row))
         return false;
-    TOrvikProg copy;
+    TimerProgram copy;
     copy.Assign(m_document->program(row), false);
     m_clipboard = {copy};
     emit clipboardChanged();
@@ -141,13 +141,13 @@ SessionResult ProjectSession::clearProject(const StepProgress &progress)
         if (progress)
             progress(m_document->count(), total);
     }
-    m_document->setProject(TOrvikGroup::NewProject());
+    m_document->setProject(ProjectProperties::NewProject());
     setFileName(QString());
     takeSavePoint();
     return result(SessionResult::Status::Done, -1);
 }
 
-SessionResult ProjectSession::newProject(const TOrvikGroup &properties)
+SessionResult ProjectSession::newProject(const ProjectProperties &properties)
 {
     clearProject();
     m_document->setProject(properties);
@@ -228,7 +228,7 @@ void ProjectSession::beginReceive()
     m_receivedNew.clear();
 }
 
-bool ProjectSession::receiveProgram(const TOrvikProg &program)
+bool ProjectSession::receiveProgram(const TimerProgram &program)
 {
     if (!m_receiving)
         beginReceive();
@@ -269,7 +269,7 @@ SessionResult ProjectSession::receive(const ProgramList &programs)
 {
     beginReceive();
     bool refused = false;
-    for (const TOrvikProg &p : programs)
+    for (const TimerProgram &p : programs)
         if (!receiveProgram(p)) {
             refused = true;
             break;
@@ -304,7 +304,7 @@ SessionResult ProjectSession::newProgram()
 {
     if (m_document->isFull())
         return result(SessionResult::Status::Full, m_current, tooManyPrograms(language()));
-    TOrvikProg program;
+    TimerProgram program;
     program.Number = m_document->lowestFreeNumber();
     return appendPrograms({program}, DocumentText::NewProgram);
 }
@@ -352,10 +352,10 @@ SessionResult ProjectSession::paste()
 {
     ProgramList all = m_document->programs();
     ProgramList pasted;
-    for (const TOrvikProg &copied : std::as_const(m_clipboard)) {
+    for (const TimerProgram &copied : std::as_const(m_clipboard)) {
         if (all.size() >= kMaxPrograms)
             continue;
-        TOrvikProg program;
+        TimerProgram program;
         program.Number = LowestFreeNumber(all);
         program.Assign(copied, false);
         all.append(program);
@@ -415,7 +415,7 @@ SessionResult ProjectSession::clearPrograms()
     return removeRows(rows, DocumentText::ClearPrograms, 0, -1, {});
 }
 
-SessionResult ProjectSession::setProperties(const TOrvikGroup &properties)
+SessionResult ProjectSession::setProperties(const ProjectProperties &properties)
 {
     if (properties == m_document->project())
         return result(SessionResult::Status::Nothing, m_current);
@@ -428,9 +428,9 @@ SessionResult ProjectSession::setProperties(const TOrvikGroup &properties)
 // ---------------------------------------------------------------------------
 // Edits of one program
 
-SessionResult ProjectSession::setProgram(int row, ProgramField field, const TOrvikProg &after)
+SessionResult ProjectSession::setProgram(int row, ProgramField field, const TimerProgram &after)
 {
-    const TOrvikProg &before = m_document->program(row);
+    const TimerProgram &before = m_document->program(row);
     if (same(before, after))
         return result(SessionResult::Status::Nothing, m_current);
     auto *step = new EditProgramCommand(this, row, field, before, after);
@@ -439,11 +439,11 @@ SessionResult ProjectSession::setProgram(int row, ProgramField field, const TOrv
     return result(SessionResult::Status::Done, m_current);
 }
 
-SessionResult ProjectSession::editProgram(int row, ProgramField field, const std::function<void(TOrvikProg &)> &edit)
+SessionResult ProjectSession::editProgram(int row, ProgramField field, const std::function<void(TimerProgram &)> &edit)
 {
     if (!validRow(row))
         return result(SessionResult::Status::Nothing, m_current);
-    TOrvikProg after = m_document->program(row);
+    TimerProgram after = m_document->program(row);
     try {
         edit(after);
     } catch (...) {
@@ -459,7 +459,7 @@ SessionResult ProjectSession::setNumber(int row, quint8 number)
     const int holder = m_document->findProgByNumber(number);
     if (number < 1 || (holder != 0 && holder - 1 != row))
         return result(SessionResult::Status::Nothing, m_current);
-    return editProgram(row, ProgramField::Number, [number](TOrvikProg &p) { p.Number = number; });
+    return editProgram(row, ProgramField::Number, [number](TimerProgram &p) { p.Number = number; });
 }
 
 SessionResult ProjectSession::setColorGroup(int row, int group)
@@ -467,17 +467,17 @@ SessionResult ProjectSession::setColorGroup(int row, int group)
     if (group < 1 || group > kColorGroupCount)
         return result(SessionResult::Status::Nothing, m_current);
     const quint32 color = PaletteColor(group);
-    return editProgram(row, ProgramField::Color, [color](TOrvikProg &p) { p.Color = color; });
+    return editProgram(row, ProgramField::Color, [color](TimerProgram &p) { p.Color = color; });
 }
 
 SessionResult ProjectSession::setTitle(int row, const Text &title)
 {
-    return editProgram(row, ProgramField::Title, [&title](TOrvikProg &p) { p.Title = title; });
+    return editProgram(row, ProgramField::Title, [&title](TimerProgram &p) { p.Title = title; });
 }
 
 SessionResult ProjectSession::setCommentary(int row, const TextLines &lines)
 {
-    return editProgram(row, ProgramField::Commentary, [&lines](TOrvikProg &p) { p.Commentary = lines; });
+    return editProgram(row, ProgramField::Commentary, [&lines](TimerProgram &p) { p.Commentary = lines; });
 }
 
 SessionResult ProjectSession::chooseAction(int row, int slot, ActionCode code, quint8 param)
@@ -485,14 +485,14 @@ SessionResult ProjectSession::chooseAction(int row, int slot, ActionCode code, q
     if (slot < 1 || slot > kActionSlots)
         return result(SessionResult::Status::Nothing, m_current);
     return editProgram(row, ProgramField::Actions,
-                       [slot, code, param](TOrvikProg &p) { StoreActionChoice(p, slot, code, param); });
+                       [slot, code, param](TimerProgram &p) { StoreActionChoice(p, slot, code, param); });
 }
 
 SessionResult ProjectSession::removeActionsFrom(int row, int slot)
 {
     if (slot < 1 || slot > kActionSlots)
         return result(SessionResult::Status::Nothing, m_current);
-    return editProgram(row, ProgramField::Actions, [slot](TOrvikProg &p) { RemoveActionsFrom(p, slot); });
+    return editProgram(row, ProgramField::Actions, [slot](TimerProgram &p) { RemoveActionsFrom(p, slot); });
 }
 
 SessionResult ProjectSession::setActionValue(int row, int slot, quint8 value)
@@ -500,12 +500,12 @@ SessionResult ProjectSession::setActionValue(int row, int slot, quint8 value)
     if (slot < 1 || slot > kActionSlots)
         return result(SessionResult::Status::Nothing, m_current);
     return editProgram(row, ProgramField::ActionValue,
-                       [slot, value](TOrvikProg &p) { p.ActionValue[std::size_t(slot - 1)] = value; });
+                       [slot, value](TimerProgram &p) { p.ActionValue[std::size_t(slot - 1)] = value; });
 }
 
 SessionResult ProjectSession::normalizeActions(int row)
 {
-    return editProgram(row, ProgramField::RepairActions, [](TOrvikProg &p) { NormalizeActions(p); });
+    return editProgram(row, ProgramField::RepairActions, [](TimerProgram &p) { NormalizeActions(p); });
 }
 
 // ---------------------------------------------------------------------------

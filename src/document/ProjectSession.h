@@ -121,7 +121,7 @@ public:
     // after each; fresh properties, no file, a save point.
     SessionResult clearProject(const StepProgress &progress = {});
     // A cleared project with these properties; a save point.
-    SessionResult newProject(const TOrvikGroup &properties);
+    SessionResult newProject(const ProjectProperties &properties);
     // The file read into a cleared project. On success the file is the
     // project's and a save point is set; on failure the programs read so far
     // stay, the project names no file (Save must not overwrite the file with
@@ -157,7 +157,7 @@ public:
     void beginReceive();
     // False, taking nothing, when the program's number is new to the project
     // and the project would then hold more than 255 programs.
-    bool receiveProgram(const TOrvikProg &program);
+    bool receiveProgram(const TimerProgram &program);
     // Done with the current row on the last program received; Nothing when
     // nothing arrived.
     SessionResult endReceive();
@@ -186,12 +186,12 @@ public:
     // period) as one step named `name`; Full, adding nothing, when they would
     // not all fit. Selects the last of them, as Paste does.
     SessionResult addPrograms(const ProgramList &programs, DocumentText name);
-    SessionResult setProperties(const TOrvikGroup &properties);
+    SessionResult setProperties(const ProjectProperties &properties);
 
     // --- Edits of one program, each one undo step (merged as MergesEdits says).
     // An edit that throws (a date setter) keeps what it changed before the
     // throw, as one step, and the exception goes on to the caller.
-    SessionResult editProgram(int row, ProgramField field, const std::function<void(TOrvikProg &)> &edit);
+    SessionResult editProgram(int row, ProgramField field, const std::function<void(TimerProgram &)> &edit);
     SessionResult setNumber(int row, quint8 number);
     SessionResult setColorGroup(int row, int group);
     SessionResult setTitle(int row, const Text &title);
@@ -222,7 +222,7 @@ private:
     SessionResult removeRows(const QList<int> &rows, DocumentText name, int nameArgument, int select,
                              const StepProgress &progress);
     SessionResult appendPrograms(const ProgramList &programs, DocumentText name);
-    SessionResult setProgram(int row, ProgramField field, const TOrvikProg &after);
+    SessionResult setProgram(int row, ProgramField field, const TimerProgram &after);
     bool validRow(int row) const { return row >= 0 && row < m_document->count(); }
 
     ProjectDocument *m_document;

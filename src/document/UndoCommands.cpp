@@ -71,7 +71,7 @@ void DocumentCommand::settle(int current)
 // ---------------------------------------------------------------------------
 
 EditProgramCommand::EditProgramCommand(ProjectSession *session, int row, ProgramField field,
-                                       const TOrvikProg &before, const TOrvikProg &after)
+                                       const TimerProgram &before, const TimerProgram &after)
     : DocumentCommand(session, row, row, false)
     , m_row(row)
     , m_field(field)
@@ -233,7 +233,7 @@ QString SwapProgramsCommand::describe(Language language) const
 
 // ---------------------------------------------------------------------------
 
-PropertiesCommand::PropertiesCommand(ProjectSession *session, const TOrvikGroup &before, const TOrvikGroup &after)
+PropertiesCommand::PropertiesCommand(ProjectSession *session, const ProjectProperties &before, const ProjectProperties &after)
     : DocumentCommand(session, session->current(), session->current(), false)
     , m_before(before)
     , m_after(after)

@@ -39,8 +39,8 @@ private:
 // One program replaced whole: every edit of the panel, the dialogs and the menus.
 class EditProgramCommand : public DocumentCommand {
 public:
-    EditProgramCommand(ProjectSession *session, int row, ProgramField field, const TOrvikProg &before,
-                       const TOrvikProg &after);
+    EditProgramCommand(ProjectSession *session, int row, ProgramField field, const TimerProgram &before,
+                       const TimerProgram &after);
     QString describe(Language language) const override;
     int id() const override;
     bool mergeWith(const QUndoCommand *other) override;
@@ -52,8 +52,8 @@ protected:
 private:
     int m_row;
     ProgramField m_field;
-    TOrvikProg m_before;
-    TOrvikProg m_after;
+    TimerProgram m_before;
+    TimerProgram m_after;
 };
 
 // Programs added at `first` and after: New, Paste, Receive.
@@ -128,7 +128,7 @@ private:
 
 class PropertiesCommand : public DocumentCommand {
 public:
-    PropertiesCommand(ProjectSession *session, const TOrvikGroup &before, const TOrvikGroup &after);
+    PropertiesCommand(ProjectSession *session, const ProjectProperties &before, const ProjectProperties &after);
     QString describe(Language language) const override;
 
 protected:
@@ -136,8 +136,8 @@ protected:
     void undoChange() override { document().setProject(m_before); }
 
 private:
-    TOrvikGroup m_before;
-    TOrvikGroup m_after;
+    ProjectProperties m_before;
+    ProjectProperties m_after;
 };
 
 } // namespace horalis

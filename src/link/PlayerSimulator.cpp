@@ -48,13 +48,13 @@ QByteArray emptySchedule()
 {
     QByteArray bytes;
     bytes.reserve(kScheduleBytes);
-    TOrvikProg placeholder;
+    TimerProgram placeholder;
     placeholder.DefaultInActiveProg();
     for (int n = 1; n <= kSlotCount; ++n) {
-        TrameList frames;
+        BlockBytes frames;
         placeholder.Number = quint8(n);
-        ProgToTrames(placeholder, frames, true);
-        bytes += TramesToBytes(frames);
+        ProgramToBlock(placeholder, frames, true);
+        bytes += PackBlockBytes(frames);
     }
     return bytes;
 }
@@ -244,11 +244,11 @@ bool PlayerSimulator::setSchedule(const QByteArray &bytes, QString *error)
     return true;
 }
 
-void PlayerSimulator::setProgram(const TOrvikProg &program)
+void PlayerSimulator::setProgram(const TimerProgram &program)
 {
-    TrameList frames;
-    ProgToTrames(program, frames, false);
-    setBlock(program.Number, TramesToBytes(frames));
+    BlockBytes frames;
+    ProgramToBlock(program, frames, false);
+    setBlock(program.Number, PackBlockBytes(frames));
 }
 
 void PlayerSimulator::setBlock(int n, const QByteArray &block)
@@ -397,7 +397,7 @@ void PlayerSimulator::run()
             setBlock(n, block);
             if (corrupt)
                 say(QStringLiteral("program %1 stored altered").arg(n));
-            else if (!IsFreeSlot(BytesToTrames(block)))
+            else if (!IsFreeSlot(UnpackBlockBytes(block)))
                 say(QStringLiteral("program %1 stored").arg(n));
             ack();
             break;
@@ -421,7 +421,7 @@ void PlayerSimulator::run()
                 break;
             }
             line.put(out + (faults.wrongClosingAck ? kWrongClosingAck : QByteArray(1, char(kAck))));
-            if (!IsFreeSlot(BytesToTrames(out)))
+            if (!IsFreeSlot(UnpackBlockBytes(out)))
                 say(QStringLiteral("program %1 sent").arg(n));
             break;
         }

@@ -5,7 +5,7 @@
 // from a thread of its own, and on request misbehaves the way a confused or
 // disconnected player does.
 
-#include "model/Trame.h"
+#include "model/DeviceBlock.h"
 
 #include <QByteArray>
 #include <QString>
@@ -70,7 +70,7 @@ public:
     // False (and nothing changed) unless `bytes` holds at least 6120 bytes; any more are ignored.
     bool setSchedule(const QByteArray &bytes, QString *error = nullptr);
     // Puts the program in the slot of its number.
-    void setProgram(const TOrvikProg &program);
+    void setProgram(const TimerProgram &program);
     // Puts raw bytes in slot n (1..255); they must be 24.
     void setBlock(int n, const QByteArray &block);
     QByteArray block(int n) const;

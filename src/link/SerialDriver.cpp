@@ -238,22 +238,22 @@ LinkResult SerialDriver::SendCommand(quint8 byte)
     return waitForAck(m_replyTimeoutMs);
 }
 
-LinkResult SerialDriver::SendTrames(const TrameList &frames)
+LinkResult SerialDriver::SendBlock(const BlockBytes &frames)
 {
     if (m_waiting)
         return LinkResult::OpenError;
-    const QByteArray bytes = TramesToBytes(frames);
+    const QByteArray bytes = PackBlockBytes(frames);
     if (LinkResult r = writeBytes(bytes.constData(), bytes.size()); r != LinkResult::Ok)
         return r;
     return waitForAck(m_replyTimeoutMs);
 }
 
-LinkResult SerialDriver::ReceiveTrames(TrameList &frames)
+LinkResult SerialDriver::ReceiveBlock(BlockBytes &frames)
 {
     if (m_waiting)
         return LinkResult::OpenError;
     frames.resize(std::size_t(kBlockSize));
-    for (TTrame &frame : frames) {
+    for (BlockByte &frame : frames) {
         quint8 byte = 0;
         // A byte that does not come in time leaves a block with a hole: it is
         // refused rather than taken with a stale byte in it.
@@ -271,7 +271,7 @@ LinkResult SerialDriver::ReceiveTrames(TrameList &frames)
     return readByte(further, kByteReadTimeoutMs) == Read::Failed ? LinkResult::ReadError : LinkResult::Ok;
 }
 
-LinkResult SerialDriver::TransmitProg(const TrameList &frames)
+LinkResult SerialDriver::TransmitProg(const BlockBytes &frames)
 {
     if (m_waiting)
         return LinkResult::OpenError;
@@ -281,10 +281,10 @@ LinkResult SerialDriver::TransmitProg(const TrameList &frames)
         return r;
     if (LinkResult r = SendCommand(kCmdTransmitProgram); r != LinkResult::Ok)
         return r;
-    return SendTrames(frames);
+    return SendBlock(frames);
 }
 
-LinkResult SerialDriver::ReceiveProg(quint8 number, TrameList &frames)
+LinkResult SerialDriver::ReceiveProg(quint8 number, BlockBytes &frames)
 {
     if (m_waiting)
         return LinkResult::OpenError;
@@ -296,7 +296,7 @@ LinkResult SerialDriver::ReceiveProg(quint8 number, TrameList &frames)
         return r;
     if (LinkResult r = SendCommand(number); r != LinkResult::Ok)
         return r;
-    return ReceiveTrames(frames);
+    return ReceiveBlock(frames);
 }
 
 LinkResult SerialDriver::EndTransfer()

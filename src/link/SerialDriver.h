@@ -8,7 +8,7 @@
 // short slices so that a cancel request from another thread ends them at once.
 
 #include "link/LinkResult.h"
-#include "model/Trame.h"
+#include "model/DeviceBlock.h"
 
 #include <QSerialPort>
 #include <QString>
@@ -94,13 +94,13 @@ public:
 
     LinkResult SendCommand(quint8 byte);
     // Writes every frame, then waits for the one acknowledgement of the block.
-    LinkResult SendTrames(const TrameList &frames);
+    LinkResult SendBlock(const BlockBytes &frames);
     // Reads 24 bytes into `frames` (resized to 24), then the closing
     // acknowledgement, which may be missing or wrong. A data byte that does not
     // arrive in time gives ReadError.
-    LinkResult ReceiveTrames(TrameList &frames);
-    LinkResult TransmitProg(const TrameList &frames);
-    LinkResult ReceiveProg(quint8 number, TrameList &frames);
+    LinkResult ReceiveBlock(BlockBytes &frames);
+    LinkResult TransmitProg(const BlockBytes &frames);
+    LinkResult ReceiveProg(quint8 number, BlockBytes &frames);
     // 0x0C, then two acknowledgements, each with a fresh reply interval. After
     // a cancel the command still goes out, so that the player does not stay
     // in the middle of a transfer, and each acknowledgement is only waited for

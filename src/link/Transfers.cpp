@@ -17,7 +17,7 @@ void call(const Hook &hook, Args &&...args)
 
 AddReceivedProgram AppendTo(ProgramList &programs)
 {
-    return [&programs](const TOrvikProg &program) {
+    return [&programs](const TimerProgram &program) {
         if (programs.size() >= kMaxPrograms)
             return false;
         programs.append(program);
@@ -25,13 +25,13 @@ AddReceivedProgram AppendTo(ProgramList &programs)
     };
 }
 
-void SlotTrames(const ProgramList &programs, int n, TOrvikProg &placeholder, TrameList &frames)
+void SlotBlock(const ProgramList &programs, int n, TimerProgram &placeholder, BlockBytes &frames)
 {
     if (const int position = FindProgByNumber(programs, n)) {
-        ProgToTrames(programs[position - 1], frames, false);
+        ProgramToBlock(programs[position - 1], frames, false);
     } else {
         placeholder.Number = quint8(n);
-        ProgToTrames(placeholder, frames, true);
+        ProgramToBlock(placeholder, frames, true);
     }
 }
 
@@ -43,11 +43,11 @@ LinkResult TransmitPrograms(SerialDriver &driver, const ProgramList &programs, c
         return LinkResult::OpenError;
 
     call(hooks.start);
-    TOrvikProg placeholder;
+    TimerProgram placeholder;
     placeholder.DefaultInActiveProg();
     for (int n = 1; n <= kSlotCount; ++n) {
-        TrameList frames;
-        SlotTrames(programs, n, placeholder, frames);
+        BlockBytes frames;
+        SlotBlock(programs, n, placeholder, frames);
         const LinkResult code = driver.TransmitProg(frames);
         if (driver.cancelRequested())
             return EndCancelled(driver);
@@ -95,12 +95,12 @@ LinkResult ReceivePrograms(SerialDriver &driver, const AddReceivedProgram &add, 
         return LinkResult::OpenError;
 
     call(hooks.start);
-    TOrvikProg placeholder;
+    TimerProgram placeholder;
     placeholder.DefaultInActiveProg();
     for (int n = 1; n <= kSlotCount; ++n) {
-        TrameList frames;
+        BlockBytes frames;
         placeholder.Number = quint8(n);
-        ProgToTrames(placeholder, frames, false);
+        ProgramToBlock(placeholder, frames, false);
         const LinkResult code = driver.ReceiveProg(quint8(n), frames);
         if (driver.cancelRequested())
             return EndCancelled(driver);
@@ -111,9 +111,9 @@ LinkResult ReceivePrograms(SerialDriver &driver, const AddReceivedProgram &add, 
             return code;
         }
         if (!IsFreeSlot(frames)) {
-            TOrvikProg program;
+            TimerProgram program;
             QString why;
-            if (!TramesToProg(program, frames, &why)) {
+            if (!BlockToProgram(program, frames, &why)) {
                 call(hooks.showMessage, why);
                 call(hooks.advance, n);
                 driver.EndTransfer();

@@ -32,13 +32,13 @@ struct TransferHooks {
 // false, and takes nothing, when the project already holds 255 programs; the
 // receive then shows the program limit message itself, so the callback shows
 // nothing.
-using AddReceivedProgram = std::function<bool(const TOrvikProg &program)>;
+using AddReceivedProgram = std::function<bool(const TimerProgram &program)>;
 // The callback for a plain list.
 AddReceivedProgram AppendTo(ProgramList &programs);
 
 // The frames sent for slot n (1..255): the program of that number (the last
 // one in list order), else `placeholder` numbered n with the free-slot marker.
-void SlotTrames(const ProgramList &programs, int n, TOrvikProg &placeholder, TrameList &frames);
+void SlotBlock(const ProgramList &programs, int n, TimerProgram &placeholder, BlockBytes &frames);
 
 // Every transfer below also stops when the driver's cancel flag is raised:
 // at once, showing nothing, with the end of transfer still sent, returning

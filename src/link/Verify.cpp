@@ -46,10 +46,10 @@ void addField(BlockMismatch &m, BlockField field)
 // The parts of `meant` that the block read back does not hold as the user
 // set them. Equal bytes are not enough: a value too large for its bits is
 // sent changed, and the player holds the changed one faithfully.
-std::vector<BlockField> unheldFields(const TOrvikProg &meant, const QByteArray &block)
+std::vector<BlockField> unheldFields(const TimerProgram &meant, const QByteArray &block)
 {
-    TOrvikProg held = meant;
-    if (!TramesToProg(held, BytesToTrames(block)))
+    TimerProgram held = meant;
+    if (!BlockToProgram(held, UnpackBlockBytes(block)))
         return {BlockField::Date};
     std::vector<BlockField> fields;
     if (held.Number != meant.Number)
@@ -79,12 +79,12 @@ QByteArray SentSchedule(const ProgramList &programs)
 {
     QByteArray bytes;
     bytes.reserve(kScheduleBytes);
-    TOrvikProg placeholder;
+    TimerProgram placeholder;
     placeholder.DefaultInActiveProg();
     for (int n = 1; n <= kSlotCount; ++n) {
-        TrameList frames;
-        SlotTrames(programs, n, placeholder, frames);
-        bytes += TramesToBytes(frames);
+        BlockBytes frames;
+        SlotBlock(programs, n, placeholder, frames);
+        bytes += PackBlockBytes(frames);
     }
     return bytes;
 }
@@ -99,7 +99,7 @@ LinkResult ReadBackSchedule(SerialDriver &driver, QByteArray &blocks, const Tran
     blocks.reserve(kScheduleBytes);
     call(hooks.start);
     for (int n = 1; n <= kSlotCount; ++n) {
-        TrameList frames;
+        BlockBytes frames;
         const LinkResult code = driver.ReceiveProg(quint8(n), frames);
         if (driver.cancelRequested())
             return EndCancelled(driver);
@@ -108,7 +108,7 @@ LinkResult ReadBackSchedule(SerialDriver &driver, QByteArray &blocks, const Tran
             call(hooks.advance, n);
             return code;
         }
-        blocks += TramesToBytes(frames);
+        blocks += PackBlockBytes(frames);
         call(hooks.advance, n);
     }
     call(hooks.finalization);

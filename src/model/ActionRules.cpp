@@ -2,7 +2,7 @@
 
 namespace horalis {
 
-int CountLeadingActions(const TOrvikProg &p)
+int CountLeadingActions(const TimerProgram &p)
 {
     for (int i = 2; i <= kActionSlots; ++i)
         if (IsEndingAction(p.ActionCode[std::size_t(i - 1)]))
@@ -10,7 +10,7 @@ int CountLeadingActions(const TOrvikProg &p)
     return kActionSlots;
 }
 
-bool NormalizeActions(TOrvikProg &p)
+bool NormalizeActions(TimerProgram &p)
 {
     bool changed = false;
     auto set = [&changed](quint8 &field, quint8 value) {
@@ -31,7 +31,7 @@ bool NormalizeActions(TOrvikProg &p)
     return changed;
 }
 
-void SetFillerAction(TOrvikProg &p, int slot)
+void SetFillerAction(TimerProgram &p, int slot)
 {
     if (slot < 1 || slot > kActionSlots)
         return;
@@ -39,7 +39,7 @@ void SetFillerAction(TOrvikProg &p, int slot)
     p.ActionParam[std::size_t(slot - 1)] = kFillerParam;
 }
 
-void StoreActionChoice(TOrvikProg &p, int slot, ActionCode code, quint8 param)
+void StoreActionChoice(TimerProgram &p, int slot, ActionCode code, quint8 param)
 {
     if (slot < 1 || slot > kActionSlots)
         return;
@@ -49,7 +49,7 @@ void StoreActionChoice(TOrvikProg &p, int slot, ActionCode code, quint8 param)
     p.ActionCount = quint8(IsEndingAction(code) ? slot : CountLeadingActions(p));
 }
 
-void RemoveActionsFrom(TOrvikProg &p, int slot)
+void RemoveActionsFrom(TimerProgram &p, int slot)
 {
     if (slot < 1 || slot > kActionSlots)
         return;

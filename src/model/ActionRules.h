@@ -3,7 +3,7 @@
 // slots consistent. The action editor and its menus are built from the tables
 // here, so a widget never needs to know a code by its number.
 
-#include "model/OrvikProg.h"
+#include "model/TimerProgram.h"
 
 #include <array>
 #include <optional>
@@ -47,23 +47,23 @@ inline constexpr quint8 kValueNotSet = 255;
 
 // Number of actions before the first ending code among slots 2..6 (1..6);
 // slot 1 is not examined.
-int CountLeadingActions(const TOrvikProg &program);
+int CountLeadingActions(const TimerProgram &program);
 
 // Every slot after the first ending one becomes the filler; every value of a
 // code other than ExternalOutput becomes "not set". ActionCount is kept.
 // Returns true when something changed.
-bool NormalizeActions(TOrvikProg &program);
+bool NormalizeActions(TimerProgram &program);
 
 // Puts the filler into slot 1..6 (the value is left alone).
-void SetFillerAction(TOrvikProg &program, int slot);
+void SetFillerAction(TimerProgram &program, int slot);
 
 // The operator's choice on slot 1..6: the action and its parameter; an ending
 // code closes the list at this slot, any other counts the leading actions.
 // The value of the slot is not touched. Sleep stores parameter 0 whatever it is given.
-void StoreActionChoice(TOrvikProg &program, int slot, ActionCode code, quint8 param);
+void StoreActionChoice(TimerProgram &program, int slot, ActionCode code, quint8 param);
 // "No Action..." on slot 1..6: that slot becomes the filler and the list ends
 // before it (at least one action stays counted).
-void RemoveActionsFrom(TOrvikProg &program, int slot);
+void RemoveActionsFrom(TimerProgram &program, int slot);
 
 // ---------------------------------------------------------------------------
 // The action menu as data. Captions come from the original text tables: the

@@ -7,7 +7,7 @@ namespace horalis {
 quint8 LowestFreeNumber(const ProgramList &programs)
 {
     std::bitset<256> used;
-    for (const TOrvikProg &p : programs)
+    for (const TimerProgram &p : programs)
         used.set(p.Number);
     for (int n = 1; n <= kMaxPrograms; ++n)
         if (!used.test(std::size_t(n)))
@@ -27,7 +27,7 @@ int FindProgByNumber(const ProgramList &programs, int number)
 quint8 CountOfColor(const ProgramList &programs, quint32 color)
 {
     int n = 0;
-    for (const TOrvikProg &p : programs)
+    for (const TimerProgram &p : programs)
         if (p.Color == color)
             ++n;
     return quint8(n);
@@ -45,13 +45,13 @@ bool AppendNewProgram(ProgramList &programs)
 {
     if (programs.size() >= kMaxPrograms)
         return false;
-    TOrvikProg p;
+    TimerProgram p;
     p.Number = LowestFreeNumber(programs);
     programs.append(std::move(p));
     return true;
 }
 
-bool IsModified(const TOrvikGroup &project, const TOrvikGroup &savedProject,
+bool IsModified(const ProjectProperties &project, const ProjectProperties &savedProject,
                 const ProgramList &programs, const ProgramList &savedPrograms)
 {
     return !(project == savedProject) || !(programs == savedPrograms);

@@ -1,16 +1,16 @@
 #pragma once
 // Operations over an ordered list of programs that need no window.
 
-#include "model/OrvikGroup.h"
-#include "model/OrvikProg.h"
+#include "model/ProjectProperties.h"
+#include "model/TimerProgram.h"
 
 namespace horalis {
 
-using ProgramList = QList<TOrvikProg>;
+using ProgramList = QList<TimerProgram>;
 
 // A whole project as the files and the player link carry it.
 struct ProjectData {
-    TOrvikGroup Project = TOrvikGroup::NewProject();
+    ProjectProperties Project = ProjectProperties::NewProject();
     ProgramList Programs;
 };
 
@@ -28,7 +28,7 @@ quint8 LastPositionOfColor(const ProgramList &programs, quint32 color);
 bool AppendNewProgram(ProgramList &programs);
 
 // The modified check against a saved copy.
-bool IsModified(const TOrvikGroup &project, const TOrvikGroup &savedProject,
+bool IsModified(const ProjectProperties &project, const ProjectProperties &savedProject,
                 const ProgramList &programs, const ProgramList &savedPrograms);
 
 } // namespace horalis

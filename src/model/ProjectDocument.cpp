@@ -7,7 +7,7 @@ ProjectDocument::ProjectDocument(QObject *parent)
 {
 }
 
-void ProjectDocument::setProject(const TOrvikGroup &project)
+void ProjectDocument::setProject(const ProjectProperties &project)
 {
     m_project = project;
     emit propertiesChanged();
@@ -24,7 +24,7 @@ int ProjectDocument::appendNewProgram()
     return row;
 }
 
-void ProjectDocument::modifyProgram(int row, const std::function<void(TOrvikProg &)> &edit)
+void ProjectDocument::modifyProgram(int row, const std::function<void(TimerProgram &)> &edit)
 {
     struct Notify {
         ProjectDocument *doc;
@@ -55,14 +55,14 @@ void ProjectDocument::clearPrograms()
     emit resetDone();
 }
 
-void ProjectDocument::insertProgram(int row, const TOrvikProg &program)
+void ProjectDocument::insertProgram(int row, const TimerProgram &program)
 {
     emit programAboutToBeInserted(row);
     m_programs.insert(row, program);
     emit programInserted(row);
 }
 
-void ProjectDocument::setProgram(int row, const TOrvikProg &program)
+void ProjectDocument::setProgram(int row, const TimerProgram &program)
 {
     m_programs[row] = program;
     emit programChanged(row);
@@ -89,8 +89,8 @@ void ProjectDocument::takeSavedCopy()
     m_savedProject = m_project;
     m_savedPrograms.clear();
     m_savedPrograms.reserve(m_programs.size());
-    for (const TOrvikProg &p : m_programs) {
-        TOrvikProg copy;
+    for (const TimerProgram &p : m_programs) {
+        TimerProgram copy;
         copy.Assign(p);
         m_savedPrograms.append(std::move(copy));
     }

@@ -15,28 +15,28 @@ class ProjectDocument : public QObject {
 public:
     explicit ProjectDocument(QObject *parent = nullptr);
 
-    const TOrvikGroup &project() const { return m_project; }
-    void setProject(const TOrvikGroup &project);
+    const ProjectProperties &project() const { return m_project; }
+    void setProject(const ProjectProperties &project);
 
     const ProgramList &programs() const { return m_programs; }
     int count() const { return int(m_programs.size()); }
     bool isFull() const { return count() >= kMaxPrograms; }
-    const TOrvikProg &program(int row) const { return m_programs.at(row); }
+    const TimerProgram &program(int row) const { return m_programs.at(row); }
 
     // Appends a new program with the lowest free number; returns its row, or
     // -1 when the project already holds 255 programs.
     int appendNewProgram();
     // Applies `edit` to the program at `row` and tells the views. An edit that
     // throws (a date setter) leaves what it had already changed, and still notifies.
-    void modifyProgram(int row, const std::function<void(TOrvikProg &)> &edit);
+    void modifyProgram(int row, const std::function<void(TimerProgram &)> &edit);
     void removeProgram(int row);
     // Exchanges the programs at `row` and `row + 1`.
     void swapWithNext(int row);
     void clearPrograms();
     // Puts `program` at `row` (0..count), moving the rows from there down by one.
-    void insertProgram(int row, const TOrvikProg &program);
+    void insertProgram(int row, const TimerProgram &program);
     // Replaces the program at `row` whole.
-    void setProgram(int row, const TOrvikProg &program);
+    void setProgram(int row, const TimerProgram &program);
     // Replaces every program at once, properties untouched (one reset for the views).
     void replacePrograms(const ProgramList &programs);
     // Replaces properties and programs at once (a file read, an import).
@@ -49,7 +49,7 @@ public:
 
     void takeSavedCopy();
     bool isModified() const;
-    const TOrvikGroup &savedProject() const { return m_savedProject; }
+    const ProjectProperties &savedProject() const { return m_savedProject; }
     const ProgramList &savedPrograms() const { return m_savedPrograms; }
 
 signals:
@@ -65,8 +65,8 @@ signals:
     void resetDone();
 
 private:
-    TOrvikGroup m_project = TOrvikGroup::NewProject();
-    TOrvikGroup m_savedProject = TOrvikGroup::NewProject();
+    ProjectProperties m_project = ProjectProperties::NewProject();
+    ProjectProperties m_savedProject = ProjectProperties::NewProject();
     ProgramList m_programs;
     ProgramList m_savedPrograms;
 };

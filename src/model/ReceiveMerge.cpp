@@ -8,13 +8,13 @@ MergeOutcome MergeReceived(ProgramList &project, const ProgramList &received)
 {
     ProgramList ordered = received;
     std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const TOrvikProg &a, const TOrvikProg &b) { return a.Number < b.Number; });
+                     [](const TimerProgram &a, const TimerProgram &b) { return a.Number < b.Number; });
 
     MergeOutcome outcome;
-    for (const TOrvikProg &incoming : ordered) {
+    for (const TimerProgram &incoming : ordered) {
         if (const int position = FindProgByNumber(project, incoming.Number)) {
-            TOrvikProg &kept = project[position - 1];
-            TOrvikProg merged = incoming;
+            TimerProgram &kept = project[position - 1];
+            TimerProgram merged = incoming;
             merged.Title = kept.Title;
             merged.Color = kept.Color;
             merged.Commentary = kept.Commentary;

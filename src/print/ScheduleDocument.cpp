@@ -158,7 +158,7 @@ private:
 
     void firstPage()
     {
-        const TOrvikGroup &project = m_data.Project;
+        const ProjectProperties &project = m_data.Project;
         paragraph(makeFont(20, true), unicode(project.ProjectName));
         paragraph(makeFont(12), Tr(kScheduleHeading, m_language), 0, kGrey);
         if (m_options.printedAt.isValid())
@@ -280,7 +280,7 @@ private:
         m_y += height;
     }
 
-    QString actionsInWords(const TOrvikProg &p) const
+    QString actionsInWords(const TimerProgram &p) const
     {
         QStringList lines;
         for (int k = 0; k < UsedActionCount(p); ++k) {
@@ -293,7 +293,7 @@ private:
         return lines.isEmpty() ? Tr(kNoAction, m_language) : lines.join(QLatin1Char('\n'));
     }
 
-    QString scheduleInWords(const TOrvikProg &p) const
+    QString scheduleInWords(const TimerProgram &p) const
     {
         QString words = ScheduleText(p, m_language).simplified();
         if (words.isEmpty())
@@ -315,7 +315,7 @@ private:
         const double headerBottom = m_y;
         const QFont body = makeFont(8);
         const QFont number = makeFont(8, true);
-        for (const TOrvikProg &p : m_data.Programs) {
+        for (const TimerProgram &p : m_data.Programs) {
             std::array<QString, 7> cells;
             cells[kNumberColumn] = ZeroPadded(p.Number, 3);
             cells[kTitleColumn] = unicode(p.Title);

@@ -29,7 +29,7 @@ struct DatedSlot {
     Slot slot;
 };
 
-QDate dateOf(const TOrvikProg &p)
+QDate dateOf(const TimerProgram &p)
 {
     const DateParts d = DecodeDate(p.Date);
     return QDate(d.year, d.month, d.day);
@@ -56,9 +56,9 @@ QString PrintableTitle(const QByteArray &title)
     return text;
 }
 
-int UsedActionCount(const TOrvikProg &program) { return std::min<int>(program.ActionCount, kActionSlots); }
+int UsedActionCount(const TimerProgram &program) { return std::min<int>(program.ActionCount, kActionSlots); }
 
-QStringList ActionsInWords(const TOrvikProg &program, Language language)
+QStringList ActionsInWords(const TimerProgram &program, Language language)
 {
     QStringList words;
     for (int k = 0; k < UsedActionCount(program); ++k)
@@ -116,7 +116,7 @@ Schedule::Schedule(const ProgramList &programs)
     for (int number = 1; number < 256; ++number) {
         if (rows[number] < 0)
             continue;
-        const TOrvikProg &p = programs[rows[number]];
+        const TimerProgram &p = programs[rows[number]];
         saved[number] = p.Active == 1;
         for (int k = 0; k < UsedActionCount(p); ++k) {
             const quint8 code = p.ActionCode[std::size_t(k)];

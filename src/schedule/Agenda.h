@@ -106,9 +106,9 @@ std::array<int, 256> CountingRows(const ProgramList &programs);
 QString PrintableTitle(const QByteArray &title);
 
 // The used action slots (1..ActionCount, at most six).
-int UsedActionCount(const TOrvikProg &program);
+int UsedActionCount(const TimerProgram &program);
 
 // The used actions in words, one entry per slot ("Command : Play", "Activate Prog :  012"...).
-QStringList ActionsInWords(const TOrvikProg &program, Language language);
+QStringList ActionsInWords(const TimerProgram &program, Language language);
 
 } // namespace horalis

@@ -19,7 +19,7 @@ constexpr quint8 kDeactivate = ToByte(ActionCode::Desactivate);
 // Numbers are 8-bit: one bit per possible number.
 using NumberSet = std::bitset<256>;
 
-int usedActions(const TOrvikProg &p) { return std::min<int>(p.ActionCount, kActionSlots); }
+int usedActions(const TimerProgram &p) { return std::min<int>(p.ActionCount, kActionSlots); }
 
 // The largest value of a four-bit field of the block, and the years its
 // two-digit year stands for.
@@ -78,7 +78,7 @@ struct Firing {
     bool validDate = true;
 };
 
-Firing firingOf(const TOrvikProg &p)
+Firing firingOf(const TimerProgram &p)
 {
     Firing f{p.GetHour(), p.GetMinute(), p.TimerMode, p.WeekDay, 0, true};
     if (p.TimerMode == 0) {
@@ -105,7 +105,7 @@ bool daysMeet(const Firing &a, const Firing &b)
     return a.weekDay == b.weekDay;
 }
 
-bool canFire(const TOrvikProg &p) { return p.Active == 1 && p.OnOff == 1 && p.TimerMode <= 3; }
+bool canFire(const TimerProgram &p) { return p.Active == 1 && p.OnOff == 1 && p.TimerMode <= 3; }
 
 // The Go To graph over numbers: strongly connected components (Tarjan), each
 // one of more than one number, or one number that goes to itself, is a loop.
@@ -223,7 +223,7 @@ QList<Finding> TransferStoppers(const QList<Finding> &findings)
 QList<Finding> CheckSchedule(const ProgramList &programs, TDateTime now, Language language)
 {
     QList<Finding> findings;
-    auto add = [&](FindingKind kind, const TOrvikProg &p, int row, QList<int> related, QString message) {
+    auto add = [&](FindingKind kind, const TimerProgram &p, int row, QList<int> related, QString message) {
         findings.append(Finding{kind, SeverityOf(kind), p.Number, row, std::move(related), std::move(message)});
     };
 
@@ -234,13 +234,13 @@ QList<Finding> CheckSchedule(const ProgramList &programs, TDateTime now, Languag
     firstRow.fill(-1);
     std::array<NumberSet, 256> goTo{};
     for (int row = 0; row < programs.size(); ++row) {
-        const TOrvikProg &p = programs[row];
+        const TimerProgram &p = programs[row];
         carried.set(p.Number);
         ++carriers[p.Number];
         if (firstRow[p.Number] < 0)
             firstRow[p.Number] = row;
     }
-    for (const TOrvikProg &p : programs) {
+    for (const TimerProgram &p : programs) {
         for (int k = 0; k < usedActions(p); ++k) {
             const quint8 code = p.ActionCode[std::size_t(k)];
             const quint8 target = p.ActionParam[std::size_t(k)];
@@ -254,13 +254,13 @@ QList<Finding> CheckSchedule(const ProgramList &programs, TDateTime now, Languag
 
     for (int n = 1; n < 256; ++n)
         if (carriers[std::size_t(n)] > 1) {
-            const TOrvikProg &p = programs[firstRow[std::size_t(n)]];
+            const TimerProgram &p = programs[firstRow[std::size_t(n)]];
             add(FindingKind::DuplicateNumber, p, firstRow[std::size_t(n)], {},
                 Tr(CheckText::DuplicateNumber, language).arg(carriers[std::size_t(n)]).arg(ZeroPadded(n, 3)));
         }
 
     for (const QList<int> &loop : LoopFinder(goTo).loops()) {
-        const TOrvikProg &p = programs[firstRow[std::size_t(loop.first())]];
+        const TimerProgram &p = programs[firstRow[std::size_t(loop.first())]];
         add(FindingKind::GotoLoop, p, firstRow[std::size_t(loop.first())], loop,
             loop.size() == 1 ? Tr(CheckText::GotoSelf, language)
                              : Tr(CheckText::GotoLoop, language).arg(numberList(loop)));
@@ -281,7 +281,7 @@ QList<Finding> CheckSchedule(const ProgramList &programs, TDateTime now, Languag
 
     const double nowMinute = std::floor(now * 1440.0 + 1e-6);
     for (int row = 0; row < programs.size(); ++row) {
-        const TOrvikProg &p = programs[row];
+        const TimerProgram &p = programs[row];
         if (p.Number == 0)
             add(FindingKind::NumberOutOfRange, p, row, {}, Tr(CheckText::NumberOutOfRange, language));
 

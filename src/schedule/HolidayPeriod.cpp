@@ -31,7 +31,7 @@ QList<quint8> sortedUnique(QList<quint8> numbers)
 QList<quint8> freeNumbers(const ProgramList &programs)
 {
     std::bitset<256> used;
-    for (const TOrvikProg &p : programs)
+    for (const TimerProgram &p : programs)
         used.set(p.Number);
     QList<quint8> free;
     for (int n = 1; n <= kMaxPrograms; ++n)
@@ -40,9 +40,9 @@ QList<quint8> freeNumbers(const ProgramList &programs)
     return free;
 }
 
-TOrvikProg switchProgram(quint8 number, QDate day, QTime at, quint8 code, const QList<quint8> &targets)
+TimerProgram switchProgram(quint8 number, QDate day, QTime at, quint8 code, const QList<quint8> &targets)
 {
-    TOrvikProg p;
+    TimerProgram p;
     p.Number = number;
     p.Priority = 1;
     p.OnOff = 1;
@@ -77,7 +77,7 @@ std::bitset<256> switchedNumbers(const ProgramList &programs)
     for (int number = 1; number < 256; ++number) {
         if (rows[number] < 0)
             continue;
-        const TOrvikProg &p = programs[rows[number]];
+        const TimerProgram &p = programs[rows[number]];
         for (int k = 0; k < UsedActionCount(p); ++k) {
             const quint8 code = p.ActionCode[std::size_t(k)];
             if (code == kActivateCode || code == kDeactivateCode)
@@ -173,9 +173,9 @@ HolidayPlan PlanHolidayPeriods(const ProgramList &programs, const QList<HolidayP
             const int count = side == 0 ? sides[i].off : sides[i].on;
             const QDateTime moment = side == 0 ? HolidayOffMoment(period) : HolidayOnMoment(period);
             for (int k = 0; k < count; ++k) {
-                TOrvikProg p = switchProgram(free[nextFree++], moment.date(), moment.time(),
-                                             side == 0 ? kDeactivateCode : kActivateCode,
-                                             targets.mid(qsizetype(k) * kActionSlots, kActionSlots));
+                TimerProgram p = switchProgram(free[nextFree++], moment.date(), moment.time(),
+                                               side == 0 ? kDeactivateCode : kActivateCode,
+                                               targets.mid(qsizetype(k) * kActionSlots, kActionSlots));
                 p.Title = cp1252::fromUnicode(
                     Tr(side == 0 ? kTitleOff : kTitleOn, language).arg(from, to).arg(k + 1).arg(count));
                 p.Color = period.color;
@@ -211,7 +211,7 @@ QList<quint8> ReactivatingPrograms(const ProgramList &programs, const HolidayPer
     for (quint8 n : plan.silenced)
         silenced.set(n);
     std::bitset<256> created;
-    for (const TOrvikProg &p : plan.programs)
+    for (const TimerProgram &p : plan.programs)
         created.set(p.Number);
     // The programs left on that carry an Activate Prog for a silenced one.
     ProgramList with = programs;
@@ -221,7 +221,7 @@ QList<quint8> ReactivatingPrograms(const ProgramList &programs, const HolidayPer
     for (int number = 1; number < 256; ++number) {
         if (rows[number] < 0 || created.test(std::size_t(number)) || silenced.test(std::size_t(number)))
             continue;
-        const TOrvikProg &p = with[rows[number]];
+        const TimerProgram &p = with[rows[number]];
         for (int k = 0; k < UsedActionCount(p); ++k)
             if (p.ActionCode[std::size_t(k)] == kActivateCode && silenced.test(p.ActionParam[std::size_t(k)]))
                 suspects.set(std::size_t(number));

@@ -59,7 +59,7 @@ public:
 
     QByteArray event(const Firing &f, const icalrecurrencetype *rule) const
     {
-        const TOrvikProg &program = m_programs[f.row];
+        const TimerProgram &program = m_programs[f.row];
         const QDateTime start(m_from.addDays(f.day()), QTime(f.minuteOfDay() / 60, f.minuteOfDay() % 60));
         Component e(icalcomponent_new(ICAL_VEVENT_COMPONENT));
         const QByteArray uid = "horalis-" + m_project + '-' + ZeroPadded(program.Number, 3).toLatin1() + '-' +
@@ -139,7 +139,7 @@ qint64 WriteAgendaIcs(const ProgramList &programs, QDate from, int days, QDate s
     const icaltimetype until = floating(QDateTime(from.addDays(days - 1), QTime(23, 59)));
     const EventWriter writer(programs, from, project);
     ForEachFiring(programs, from, days, since, [&](const Firing &f) {
-        const TOrvikProg &program = programs[rows[f.number]];
+        const TimerProgram &program = programs[rows[f.number]];
         const bool steady = program.TimerMode != 0 && lastChange[f.number] <= firstFiring[f.number];
         if (!steady) {
             write(writer.event(f, nullptr));

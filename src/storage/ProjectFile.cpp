@@ -131,7 +131,7 @@ private:
     LineReader::Status m_status = LineReader::Status::Line;
 };
 
-void readProgram(Reader &in, TOrvikProg &p)
+void readProgram(Reader &in, TimerProgram &p)
 {
     p.Number = in.byte();
     p.Priority = in.flag();
@@ -162,7 +162,7 @@ FileResult readAll(Reader &in, ProjectData &out, const ReadProgress &progress)
 {
     in.text(); // header, never compared
     in.text(); // separator
-    TOrvikGroup &g = out.Project;
+    ProjectProperties &g = out.Project;
     for (Text *field : {&g.ProjectName, &g.Subject, &g.Author, &g.Copyright, &g.Customer, &g.CreationDate,
                         &g.DiffusionDate})
         *field = in.text();
@@ -203,7 +203,7 @@ FileResult checkWritable(const ProjectData &data)
         return false;
     };
 
-    const TOrvikGroup &g = data.Project;
+    const ProjectProperties &g = data.Project;
     const std::pair<const Text *, const char *> fields[] = {
         {&g.ProjectName, "The project name"}, {&g.Subject, "The subject"},
         {&g.Author, "The author"},            {&g.Copyright, "The copyright"},
@@ -218,7 +218,7 @@ FileResult checkWritable(const ProjectData &data)
         return lineBreak(QStringLiteral("A project comment line"));
     if (data.Programs.size() > kMaxPrograms)
         return FileResult::failure(QString::fromUtf8(kTooManyProgramsText), 0, FileResult::Reason::TooManyPrograms);
-    for (const TOrvikProg &p : data.Programs) {
+    for (const TimerProgram &p : data.Programs) {
         const QString name = QStringLiteral("Program %1").arg(int(p.Number), 3, 10, QLatin1Char('0'));
         if (p.Title.contains('\n'))
             return lineBreak(name + QStringLiteral(": the title"));
@@ -317,7 +317,7 @@ QByteArray ProjectFileBytes(const ProjectData &data, const DateFormat &format)
         return {};
     QByteArray bytes;
     qsizetype size = 256;
-    for (const TOrvikProg &p : data.Programs) {
+    for (const TimerProgram &p : data.Programs) {
         size += 160 + p.Title.size();
         for (const Text &l : p.Commentary)
             size += l.size() + 2;
@@ -325,7 +325,7 @@ QByteArray ProjectFileBytes(const ProjectData &data, const DateFormat &format)
     bytes.reserve(size);
 
     Writer out(bytes);
-    const TOrvikGroup &g = data.Project;
+    const ProjectProperties &g = data.Project;
     out.text(kProjectFileHeader);
     out.text(kSeparator);
     for (const Text *field : {&g.ProjectName, &g.Subject, &g.Author, &g.Copyright, &g.Customer, &g.CreationDate,
@@ -335,7 +335,7 @@ QByteArray ProjectFileBytes(const ProjectData &data, const DateFormat &format)
     out.text(kSeparator);
     out.number(data.Programs.size());
     out.text(kSeparator);
-    for (const TOrvikProg &p : data.Programs) {
+    for (const TimerProgram &p : data.Programs) {
         out.number(p.Number);
         out.flag(p.Priority);
         out.flag(p.OnOff);

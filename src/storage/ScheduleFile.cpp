@@ -1,6 +1,6 @@
 #include "storage/ScheduleFile.h"
 
-#include "model/Trame.h"
+#include "model/DeviceBlock.h"
 #include "storage/FileIo.h"
 
 #include <QFile>
@@ -19,11 +19,11 @@ namespace {
 
 constexpr const char *kTooManyProgramsText = "You cannot create more than 255 programs!";
 
-QString verificationLine(const TrameList &frames)
+QString verificationLine(const BlockBytes &frames)
 {
     QString line;
     line.reserve(kBlockSize * 4);
-    for (const TTrame &t : frames) {
+    for (const BlockByte &t : frames) {
         line += QLatin1Char(' ');
         line += QString::number(t.Value);
     }
@@ -47,22 +47,22 @@ QByteArray ScheduleBytes(const ProgramList &programs, const DateFormat &format, 
         at[programs[i].Number] = i;
 
     // One placeholder, made now, stands for every free number.
-    TOrvikProg placeholder;
+    TimerProgram placeholder;
     placeholder.DefaultInActiveProg();
 
     QByteArray bytes;
     bytes.reserve(kScheduleBytes + 32);
-    TrameList frames;
+    BlockBytes frames;
     frames.reserve(kBlockSize);
     for (int n = 1; n <= kSlotCount; ++n) {
         frames.clear();
         if (at[std::size_t(n)] >= 0) {
-            ProgToTrames(programs[at[std::size_t(n)]], frames, false);
+            ProgramToBlock(programs[at[std::size_t(n)]], frames, false);
         } else {
             placeholder.Number = quint8(n);
-            ProgToTrames(placeholder, frames, true);
+            ProgramToBlock(placeholder, frames, true);
         }
-        for (const TTrame &t : frames)
+        for (const BlockByte &t : frames)
             bytes.append(char(t.Value));
         if (verification)
             verification->append(verificationLine(frames));
@@ -153,14 +153,14 @@ FileResult ImportSchedule(QIODevice &device, ProgramList &programs, const SlotPr
         }
         if (got < kBlockSize)
             return FileResult::recordFailure(QString::fromUtf8(kReadBeyondEnd), n);
-        const TrameList frames = BytesToTrames(record);
+        const BlockBytes frames = UnpackBlockBytes(record);
         if (!IsFreeSlot(frames)) {
             // Decoded into a new program first, so that a block that cannot be
             // read leaves no half-made program behind.
-            TOrvikProg program;
+            TimerProgram program;
             program.Number = LowestFreeNumber(programs);
             QString why;
-            if (!TramesToProg(program, frames, &why))
+            if (!BlockToProgram(program, frames, &why))
                 return FileResult::recordFailure(why, n);
             if (programs.size() >= kMaxPrograms)
                 return FileResult::recordFailure(QString::fromUtf8(kTooManyProgramsText), n,

@@ -24,7 +24,7 @@ QString ZeroPadded(int value, int width)
     return QString::number(value).rightJustified(width, QLatin1Char('0'));
 }
 
-QString ScheduleText(const TOrvikProg &program, Language language)
+QString ScheduleText(const TimerProgram &program, Language language)
 {
     const auto phrase = [language](text::Phrase row) { return T(row, language); };
     const QString at = phrase(text::Phrase::At) + ZeroPadded(program.GetHour(), 2) + QLatin1Char(':')

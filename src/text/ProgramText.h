@@ -2,7 +2,7 @@
 // A program in words: the schedule and action texts that the program list,
 // the editor panel and the command-line tool all show.
 
-#include "model/OrvikProg.h"
+#include "model/TimerProgram.h"
 #include "text/Language.h"
 
 namespace horalis {
@@ -13,7 +13,7 @@ QString ZeroPadded(int value, int width);
 
 // The schedule phrase of a program list strip, e.g. "Date : 07/12/2026 - At : 09:05",
 // "Every : Monday - At : 09:05", "Start at : XX:05". Empty for a timer mode above 3.
-QString ScheduleText(const TOrvikProg &program, Language language);
+QString ScheduleText(const TimerProgram &program, Language language);
 
 // The short text of one action under the strip ("PLAY", "F012", "GO 042"...);
 // the same in every language; empty for codes 7 and 13..15.

@@ -6,7 +6,7 @@
 // is silently changed on the way to the file; and a field that the user did
 // not change gives back the very bytes it was given.
 
-#include "model/OrvikProg.h"
+#include "model/TimerProgram.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

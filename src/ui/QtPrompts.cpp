@@ -1,7 +1,7 @@
 #include "ui/QtPrompts.h"
 
 #include "ui/dialogs/DialogButtons.h"
-#include "ui/dialogs/TOKBottomDlg2.h"
+#include "ui/dialogs/DirectoryDialog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -105,7 +105,7 @@ QString QtPrompts::saveFile(QWidget *parent, const QString &filter, const QStrin
 QString QtPrompts::chooseDirectory(QWidget *parent, const QString &start)
 {
     if (!m_directoryDialog)
-        m_directoryDialog = new TOKBottomDlg2(parent);
+        m_directoryDialog = new DirectoryDialog(parent);
     m_directoryDialog->setSelectedPath(start);
     if (m_directoryDialog->exec() != QDialog::Accepted)
         return {};

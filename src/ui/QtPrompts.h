@@ -6,7 +6,7 @@
 
 namespace horalis {
 
-class TOKBottomDlg2;
+class DirectoryDialog;
 
 class QtPrompts : public Prompts {
 public:
@@ -26,7 +26,7 @@ public:
     int execDialog(QDialog *dialog) override;
 
 private:
-    TOKBottomDlg2 *m_directoryDialog = nullptr; // made on first use, reused after
+    DirectoryDialog *m_directoryDialog = nullptr; // made on first use, reused after
 };
 
 } // namespace horalis

@@ -42,9 +42,9 @@ AgendaRun agenda(const QStringList &args)
             QString::fromUtf8(p.readAllStandardError())};
 }
 
-TOrvikProg program(int number, int mode, int hour, int minute)
+TimerProgram program(int number, int mode, int hour, int minute)
 {
-    TOrvikProg p;
+    TimerProgram p;
     p.Number = quint8(number);
     p.TimerMode = quint8(mode);
     p.SetHour(hour);
@@ -60,7 +60,7 @@ ProjectData fullProject()
     ProjectData data;
     for (int i = 0; i < 255; ++i) {
         const int n = i + 1;
-        TOrvikProg p = program(n, i % 4, (i * 7) % 24, (i * 13) % 60);
+        TimerProgram p = program(n, i % 4, (i * 7) % 24, (i * 13) % 60);
         p.WeekDay = quint8(1 + i % 7);
         p.SetDate(EncodeDate(2027, 1 + (i / 4) % 3, 1 + i % 28));
         p.Active = i % 9 == 5 ? 0 : 1;
@@ -76,7 +76,7 @@ ProjectData fullProject()
     // Programs switched off and on again, so their firings come in stretches:
     // an hourly one on from 07:00 to 17:00 every day, a daily one skipped on Wednesdays.
     auto set = [&](int number, int mode, int weekDay, int hour, int minute, quint8 code, quint8 target) {
-        TOrvikProg p = program(number, mode, hour, minute);
+        TimerProgram p = program(number, mode, hour, minute);
         p.WeekDay = quint8(weekDay);
         p.ActionCount = 1;
         p.ActionCode = {code, 1, 1, 1, 1, 1};
@@ -190,7 +190,7 @@ TEST(CliAgenda, OneLinePerFiringAndClearUsageErrors)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("small.prg"));
     ProjectData data;
-    TOrvikProg bell = program(7, 2, 8, 0);
+    TimerProgram bell = program(7, 2, 8, 0);
     bell.WeekDay = 1;
     bell.Title = "Bell";
     bell.ActionCount = 2;
@@ -276,7 +276,7 @@ TEST(CliAgenda, SinceCarriesTheFlagsIntoTheWindow)
     ProjectData data;
     for (const auto &[number, mode, hour, minute, code] :
          {std::tuple{1, 1, 7, 30, 9}, std::tuple{2, 1, 17, 30, 10}, std::tuple{3, 3, 0, 0, 3}}) {
-        TOrvikProg p = program(number, mode, hour, minute);
+        TimerProgram p = program(number, mode, hour, minute);
         p.ActionCount = 1;
         p.ActionCode = {quint8(code), 1, 1, 1, 1, 1};
         p.ActionParam = {quint8(code == 3 ? 1 : 3), 0, 0, 0, 0, 0};

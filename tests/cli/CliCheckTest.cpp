@@ -36,9 +36,9 @@ ToolResult horalisTool(const QStringList &args)
             QString::fromUtf8(p.readAllStandardError())};
 }
 
-TOrvikProg daily(int number, int minute)
+TimerProgram daily(int number, int minute)
 {
-    TOrvikProg p;
+    TimerProgram p;
     p.Number = quint8(number);
     p.TimerMode = 1;
     p.Time = EncodeTime(8, minute, 0, 0);
@@ -62,10 +62,10 @@ protected:
     // there (an error), one dated before 2026-12-07 09:30 (a warning).
     QString faulty()
     {
-        TOrvikProg go = daily(3, 3);
+        TimerProgram go = daily(3, 3);
         go.ActionCode[0] = 8;
         go.ActionParam[0] = 40;
-        TOrvikProg once = daily(7, 7);
+        TimerProgram once = daily(7, 7);
         once.TimerMode = 0;
         once.Date = EncodeDate(2026, 3, 1);
         return write("faulty.prg", {daily(12, 1), go, once, daily(12, 2)});
@@ -95,7 +95,7 @@ TEST_F(CliCheck, PrintsOneLinePerFindingAndACount)
     // Only warnings: still a success.
     const ToolResult warned = horalisTool(QStringList{QStringLiteral("check"), QStringLiteral("--now"),
                                                QStringLiteral("2027-01-01T00:00")}
-                                   << write("once.prg", {[] { TOrvikProg p = daily(1, 1); p.TimerMode = 0; p.Date = EncodeDate(2026, 12, 24); return p; }()}));
+                                   << write("once.prg", {[] { TimerProgram p = daily(1, 1); p.TimerMode = 0; p.Date = EncodeDate(2026, 12, 24); return p; }()}));
     EXPECT_EQ(warned.code, 0);
     EXPECT_TRUE(warned.out.contains(QLatin1String("date-passed"))) << warned.out.toStdString();
 }
@@ -120,7 +120,7 @@ TEST_F(CliCheck, JsonCarriesKindSeverityProgramRelatedAndMessage)
 TEST_F(CliCheck, ReadsScheduleFilesAndFailsClearly)
 {
     // A schedule file holds every slot once, so only what its programs do can be wrong.
-    TOrvikProg go = daily(5, 5);
+    TimerProgram go = daily(5, 5);
     go.ActionCode[0] = 9;
     go.ActionParam[0] = 77;
     ASSERT_TRUE(ExportSchedule({daily(1, 1), go}, dir.path(), DateFormat{}).ok);
@@ -174,14 +174,14 @@ TEST_F(CliCheck, StrictSendStopsBeforeThePort)
 
 TEST_F(CliCheck, ValuesTheBlockCannotCarryStopExportAndSendEvenWithoutStrict)
 {
-    TOrvikProg count = daily(1, 1);
+    TimerProgram count = daily(1, 1);
     count.ActionCount = 128;
-    TOrvikProg weekday = daily(2, 2);
+    TimerProgram weekday = daily(2, 2);
     weekday.TimerMode = 2;
     weekday.WeekDay = 17;
-    TOrvikProg code = daily(3, 3);
+    TimerProgram code = daily(3, 3);
     code.ActionCode[2] = 19;
-    TOrvikProg year = daily(4, 4);
+    TimerProgram year = daily(4, 4);
     year.Date = EncodeDate(1999, 12, 31);
     const QString project = write("unsendable.prg", {count, weekday, code, year, daily(5, 5)});
     const QStringList dateOptions = at.mid(2);
@@ -220,7 +220,7 @@ TEST_F(CliCheck, ValuesTheBlockCannotCarryStopExportAndSendEvenWithoutStrict)
 
 TEST_F(CliCheck, AnUnknownTransportCommandIsShownAsTheListShowsItAndWarnedAbout)
 {
-    TOrvikProg odd = daily(5, 5);
+    TimerProgram odd = daily(5, 5);
     odd.ActionCount = 2;
     odd.ActionCode[1] = 3;
     odd.ActionParam[1] = 254;

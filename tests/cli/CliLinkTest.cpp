@@ -1,7 +1,7 @@
 // horalis send and receive against the simulated player on a pseudo-terminal.
 
 #include "link/PlayerSimulator.h"
-#include "model/Trame.h"
+#include "model/DeviceBlock.h"
 #include "storage/ProjectFile.h"
 
 #include <QDir>
@@ -38,9 +38,9 @@ ToolRun runTool(const QStringList &args)
 
 const DateFormat kDmy{DateFormat::Order::DMY, '/'};
 
-TOrvikProg program(quint8 number, int hour)
+TimerProgram program(quint8 number, int hour)
 {
-    TOrvikProg p;
+    TimerProgram p;
     p.Number = number;
     p.SetDate(EncodeDate(2026, 3, 15));
     p.SetHour(hour);
@@ -63,10 +63,10 @@ TEST(CliLink, SendThenReceiveCarriesTheSchedule)
     ASSERT_TRUE(player.start());
     const ToolRun sent = runTool({QStringLiteral("send"), QStringLiteral("--port"), player.portPath(), source});
     ASSERT_EQ(sent.code, 0) << sent.err.toStdString();
-    for (const TOrvikProg &p : project.Programs) {
-        TrameList frames;
-        ProgToTrames(p, frames, false);
-        EXPECT_EQ(player.block(p.Number), TramesToBytes(frames)) << int(p.Number);
+    for (const TimerProgram &p : project.Programs) {
+        BlockBytes frames;
+        ProgramToBlock(p, frames, false);
+        EXPECT_EQ(player.block(p.Number), PackBlockBytes(frames)) << int(p.Number);
     }
     EXPECT_EQ(player.eeprom(0x6010, 5), QByteArray("Hall\0", 5));
 

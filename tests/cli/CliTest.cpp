@@ -1,6 +1,6 @@
 // The `horalis` tool, run as a user's script runs it.
 
-#include "model/Trame.h"
+#include "model/DeviceBlock.h"
 #include "storage/ProjectFile.h"
 #include "storage/ScheduleFile.h"
 #include "text/ProgramText.h"
@@ -155,9 +155,9 @@ TEST(Cli, ExportWritesTheEditorsScheduleAndImportReadsItBack)
 
     ProjectData demo;
     ASSERT_TRUE(ReadProjectFile(kDemo, demo, DateFormat()).ok);
-    TrameList frames;
-    ProgToTrames(demo.Programs[0], frames, false);
-    EXPECT_EQ(hls.left(kBlockSize), TramesToBytes(frames));
+    BlockBytes frames;
+    ProgramToBlock(demo.Programs[0], frames, false);
+    EXPECT_EQ(hls.left(kBlockSize), PackBlockBytes(frames));
     for (int n = 2; n <= kSlotCount; ++n)
         ASSERT_EQ(quint8(hls[kBlockSize * (n - 1) + 2]), 0x81) << n;
 
@@ -166,7 +166,7 @@ TEST(Cli, ExportWritesTheEditorsScheduleAndImportReadsItBack)
     ASSERT_EQ(imported.code, 0) << imported.err.toStdString();
     ProjectData back;
     ASSERT_TRUE(ReadProjectFile(project, back, DateFormat()).ok);
-    TOrvikProg expected = demo.Programs[0];
+    TimerProgram expected = demo.Programs[0];
     expected.Title = "..."; // the block carries no title
     ASSERT_EQ(back.Programs.size(), 1);
     EXPECT_EQ(back.Programs[0], expected);
@@ -196,7 +196,7 @@ TEST(Cli, ShowPrintsATableOrJson)
     QTemporaryDir dir;
     ProjectData data;
     data.Project.ProjectName = "Caf\xe9";
-    TOrvikProg p;
+    TimerProgram p;
     p.Number = 42;
     p.Active = 0;
     p.TimerMode = 2;

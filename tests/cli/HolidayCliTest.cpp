@@ -36,9 +36,9 @@ ToolRun holiday(const QStringList &args)
             QString::fromUtf8(p.readAllStandardError())};
 }
 
-TOrvikProg program(int number, int mode, int hour, int minute, quint8 code = 3, quint8 param = 1)
+TimerProgram program(int number, int mode, int hour, int minute, quint8 code = 3, quint8 param = 1)
 {
-    TOrvikProg p;
+    TimerProgram p;
     p.Number = quint8(number);
     p.TimerMode = quint8(mode);
     p.SetHour(hour);
@@ -169,7 +169,7 @@ TEST_F(HolidayCli, EveryPeriodOfACalendarFile)
     ASSERT_EQ(written.size(), 8);
     const QDate days[] = {QDate(2031, 12, 21), QDate(2032, 1, 4), QDate(2032, 2, 13), QDate(2032, 2, 29)};
     for (int i = 0; i < 4; ++i) {
-        const TOrvikProg &p = written[4 + i];
+        const TimerProgram &p = written[4 + i];
         EXPECT_EQ(QDate(p.GetYear(), p.GetMonth(), p.GetDay()), days[i]) << i;
         EXPECT_EQ(p.ActionCode[0], i % 2 == 0 ? 10 : 9) << i;
     }

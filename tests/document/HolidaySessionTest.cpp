@@ -14,7 +14,7 @@ ProgramList bells(int count)
 {
     ProgramList list;
     for (int i = 0; i < count; ++i) {
-        TOrvikProg p;
+        TimerProgram p;
         p.Number = quint8(i + 1);
         p.TimerMode = 1;
         p.SetHour(8 + i % 10);

@@ -49,7 +49,7 @@ protected:
     {
         ProjectData data;
         for (int i = 0; i < count; ++i) {
-            TOrvikProg p;
+            TimerProgram p;
             p.Number = quint8(1 + (i + 9) % 255);
             p.Color = PaletteColor(groupOf(i));
             p.Title = "P" + QByteArray::number(i);
@@ -102,24 +102,24 @@ TEST_F(Session, EachKindOfChangeUndoesAndRedoesExactly)
         {"title", [](ProjectSession &s) { return s.setTitle(1, "Morning bell"); }, "Change Title of Program 011"},
         {"commentary", [](ProjectSession &s) { return s.setCommentary(1, {"a", "b"}); },
          "Change Commentary of Program 011"},
-        {"schedule", [](ProjectSession &s) { return s.editProgram(0, ProgramField::Minute, [](TOrvikProg &p) { p.SetMinute(42); }); },
+        {"schedule", [](ProjectSession &s) { return s.editProgram(0, ProgramField::Minute, [](TimerProgram &p) { p.SetMinute(42); }); },
          "Change Schedule of Program 010"},
         {"action choice", [](ProjectSession &s) { return s.chooseAction(0, 4, ActionCode::Activate, 12); },
          "Change Actions of Program 010"},
         {"no action", [](ProjectSession &s) { return s.removeActionsFrom(0, 2); }, "Change Actions of Program 010"},
         {"value", [](ProjectSession &s) { return s.setActionValue(0, 1, 128); }, "Change Actions of Program 010"},
-        {"active", [](ProjectSession &s) { return s.editProgram(3, ProgramField::Active, [](TOrvikProg &p) { p.Active = 0; }); },
+        {"active", [](ProjectSession &s) { return s.editProgram(3, ProgramField::Active, [](TimerProgram &p) { p.Active = 0; }); },
          "Edit Program 013"},
         {"colour group", [](ProjectSession &s) { return s.deleteColorGroup(2); }, "Delete Color Group 002"},
         {"clear programs", [](ProjectSession &s) { return s.clearPrograms(); }, "Clear Programs"},
         {"receive", [](ProjectSession &s) {
-             TOrvikProg a, b;
+             TimerProgram a, b;
              a.Number = 2;
              b.Number = 5;
              return s.receive({a, b});
          }, "Receive Programs"},
         {"properties", [](ProjectSession &s) {
-             TOrvikGroup g = s.document()->project();
+             ProjectProperties g = s.document()->project();
              g.Author = "Someone";
              g.Comments = {"one", "two"};
              return s.setProperties(g);
@@ -130,10 +130,10 @@ TEST_F(Session, EachKindOfChangeUndoesAndRedoesExactly)
         fill(8);
         session.setCurrent(3);
         const ProgramList before = programs();
-        const TOrvikGroup projectBefore = session.document()->project();
+        const ProjectProperties projectBefore = session.document()->project();
         ASSERT_TRUE(c.change(session).ok());
         const ProgramList after = programs();
-        const TOrvikGroup projectAfter = session.document()->project();
+        const ProjectProperties projectAfter = session.document()->project();
         const int currentAfter = session.current();
         EXPECT_TRUE(!sameList(before, after) || !(projectBefore == projectAfter));
         EXPECT_TRUE(session.isModified());
@@ -248,7 +248,7 @@ TEST_F(Session, NewOpenAndImportStartAnEmptyStack)
         int count;
         bool modified;
     };
-    TOrvikGroup props = TOrvikGroup::NewProject();
+    ProjectProperties props = ProjectProperties::NewProject();
     props.ProjectName = "Fresh";
     const Case cases[] = {
         {"new", [&] { return session.newProject(props); }, 0, false},
@@ -304,9 +304,9 @@ TEST_F(Session, TypingIntoOneFieldOfOneProgramIsOneStep)
 TEST_F(Session, AnEditThatThrowsKeepsWhatItChangedAsOneStep)
 {
     fill(2);
-    session.editProgram(0, ProgramField::Date, [](TOrvikProg &p) { p.SetDate(EncodeDate(2026, 4, 10)); });
+    session.editProgram(0, ProgramField::Date, [](TimerProgram &p) { p.SetDate(EncodeDate(2026, 4, 10)); });
     EXPECT_THROW(session.editProgram(0, ProgramField::Other,
-                                     [](TOrvikProg &p) {
+                                     [](TimerProgram &p) {
                                          p.SetMonth(6);
                                          p.SetDay(31); // no 31 June
                                      }),
@@ -351,7 +351,7 @@ TEST_F(Session, NumbersStayUniqueAndNormalizeIsAVisibleStep)
     EXPECT_TRUE(session.setNumber(0, 99).ok());
 
     EXPECT_EQ(session.normalizeActions(1).status, SessionResult::Status::Nothing);
-    session.editProgram(1, ProgramField::Other, [](TOrvikProg &p) {
+    session.editProgram(1, ProgramField::Other, [](TimerProgram &p) {
         p.ActionCode = {3, 2, 9, 9, 1, 1};
     });
     ASSERT_TRUE(session.normalizeActions(1).ok());
@@ -446,7 +446,7 @@ TEST_F(Session, ReceiveTakesProgramsInByNumberAsOneStep)
     const ProgramList before = programs();
     ProgramList fromPlayer;
     for (int n : {17, 12, 13, 14, 15, 16}) { // the player's own order need not be the list's
-        TOrvikProg p;
+        TimerProgram p;
         p.Number = quint8(n);
         p.Title = "...";
         p.SetHour(23);
@@ -455,7 +455,7 @@ TEST_F(Session, ReceiveTakesProgramsInByNumberAsOneStep)
 
     ASSERT_TRUE(session.receive(fromPlayer).ok());
     QList<int> numbers;
-    for (const TOrvikProg &p : programs())
+    for (const TimerProgram &p : programs())
         numbers.append(p.Number);
     EXPECT_EQ(numbers, (QList<int>{10, 11, 12, 13, 14, 15, 16, 17}));
     for (int row = 2; row <= 4; ++row) {
@@ -484,7 +484,7 @@ TEST_F(Session, ReceiveTakesProgramsInByNumberAsOneStep)
 TEST_F(Session, ReceiveIntoAFullProjectTakesKnownNumbersAndRefusesNewOnes)
 {
     fill(255); // every number 1..255 once
-    TOrvikProg known;
+    TimerProgram known;
     known.Number = 40;
     known.SetHour(5);
     ASSERT_TRUE(session.receive({known}).ok());
@@ -492,7 +492,7 @@ TEST_F(Session, ReceiveIntoAFullProjectTakesKnownNumbersAndRefusesNewOnes)
     EXPECT_EQ(programs()[session.document()->findProgByNumber(40) - 1].GetHour(), 5);
 
     fill(254); // numbers 10..255 and 1..8: 9 is free
-    TOrvikProg a, b;
+    TimerProgram a, b;
     a.Number = 9;
     b.Number = 9; // the same new number twice needs one place only
     EXPECT_TRUE(session.receive({a, b}).ok());
@@ -500,8 +500,8 @@ TEST_F(Session, ReceiveIntoAFullProjectTakesKnownNumbersAndRefusesNewOnes)
 
     // 255 programs with a number given twice leave 10 free, and no room for it.
     fill(255);
-    session.editProgram(0, ProgramField::Other, [](TOrvikProg &p) { p.Number = 11; });
-    TOrvikProg c;
+    session.editProgram(0, ProgramField::Other, [](TimerProgram &p) { p.Number = 11; });
+    TimerProgram c;
     c.Number = 10;
     const SessionResult full = session.receive({known, c});
     EXPECT_EQ(full.status, SessionResult::Status::Full);

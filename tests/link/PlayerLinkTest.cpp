@@ -39,7 +39,7 @@ ProgramList somePrograms()
 {
     ProgramList programs;
     for (quint8 n : {1, 2, 7}) {
-        TOrvikProg p;
+        TimerProgram p;
         p.Number = n;
         p.Active = 1;
         programs.append(p);
@@ -207,7 +207,7 @@ TEST_F(LinkThread, ACancelledReceiveStopsTakingPrograms)
 {
     sim.setPaced(true);
     for (int n = 1; n <= kSlotCount; n += 2) {
-        TOrvikProg p;
+        TimerProgram p;
         p.Number = quint8(n);
         sim.setProgram(p);
     }

@@ -15,9 +15,9 @@ QByteArray freeSlot(int n)
     return b;
 }
 
-TOrvikProg weeklyProgram(quint8 number)
+TimerProgram weeklyProgram(quint8 number)
 {
-    TOrvikProg p;
+    TimerProgram p;
     p.Number = number;
     p.Active = 1;
     p.OnOff = 0;
@@ -44,10 +44,10 @@ QList<int> numbers(const ProgramList &programs, qsizetype from = 0)
 
 TEST_F(PlayerLink, TransmitSendsEveryslotThenTheNameThenTheEnd)
 {
-    TOrvikProg loser; // same number as a later program: the later one goes
+    TimerProgram loser; // same number as a later program: the later one goes
     loser.Number = 3;
     loser.ActionParam[0] = 99;
-    TOrvikProg three; // a new program made at the fixed moment
+    TimerProgram three; // a new program made at the fixed moment
     three.Number = 3;
     const ProgramList programs{weeklyProgram(1), loser, three};
 
@@ -90,11 +90,11 @@ TEST_F(PlayerLink, ReceiveAppendsThePlayersProgramsInNumberOrder)
 {
     sim.setProgram(weeklyProgram(200));
     sim.setProgram(weeklyProgram(5));
-    TOrvikProg two;
+    TimerProgram two;
     two.Number = 2;
     two.TimerMode = 3;
     sim.setProgram(two);
-    TOrvikProg existing;
+    TimerProgram existing;
     existing.Number = 9;
     existing.Title = "kept";
     ProgramList programs{existing};
@@ -104,9 +104,9 @@ TEST_F(PlayerLink, ReceiveAppendsThePlayersProgramsInNumberOrder)
     EXPECT_EQ(numbers(programs), (QList<int>{9, 2, 5, 200}));
     EXPECT_EQ(programs[0].Title, QByteArray("kept"));
     for (qsizetype i = 1; i < programs.size(); ++i) {
-        TrameList frames;
-        ProgToTrames(programs[i], frames, false);
-        EXPECT_EQ(TramesToBytes(frames), sim.block(programs[i].Number)) << "program " << programs[i].Number;
+        BlockBytes frames;
+        ProgramToBlock(programs[i], frames, false);
+        EXPECT_EQ(PackBlockBytes(frames), sim.block(programs[i].Number)) << "program " << programs[i].Number;
         // The block carries no title, colour or commentary: those of a new program.
         EXPECT_EQ(programs[i].Title, QByteArray("..."));
         EXPECT_EQ(programs[i].Color, 0x0080FFu);
@@ -212,7 +212,7 @@ TEST_F(PlayerLink, FaultsOfThePlayerGiveTheirCodeAndMessage)
         QString error;
         ASSERT_TRUE(player.start(&error)) << error.toStdString();
         player.setFaults(c.faults);
-        TOrvikProg p;
+        TimerProgram p;
         p.Number = 3;
         player.setProgram(p);
         p.Number = 20;

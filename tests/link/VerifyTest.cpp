@@ -13,7 +13,7 @@ ProgramList someProgramsUpTo(int last)
 {
     ProgramList programs;
     for (int n = 1; n <= last; n += 3) {
-        TOrvikProg p;
+        TimerProgram p;
         p.Number = quint8(n);
         p.ActionParam[0] = quint8(n);
         p.SetHour(n % 24);
@@ -138,7 +138,7 @@ TEST(VerifyCompare, MissingExtraAndDifferingBlocks)
         onPlayer[1].SetMinute(59);        // 7 differs in its time
         onPlayer[2].ActionValue[5] = 3;   // 10 differs in its last action value...
         onPlayer[2].WeekDay = 2;          // ...and in its date byte
-        TOrvikProg extra;
+        TimerProgram extra;
         extra.Number = 200;               // 200 was sent free
         onPlayer.append(extra);
         read = SentSchedule(onPlayer);

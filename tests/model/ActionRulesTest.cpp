@@ -8,10 +8,10 @@ namespace {
 
 using Codes = std::array<quint8, kActionSlots>;
 
-TOrvikProg withSlots(const Codes &codes, const Codes &params = {}, const Codes &values = {255, 255, 255, 255, 255, 255},
-                     quint8 count = 1)
+TimerProgram withSlots(const Codes &codes, const Codes &params = {}, const Codes &values = {255, 255, 255, 255, 255, 255},
+                       quint8 count = 1)
 {
-    TOrvikProg p;
+    TimerProgram p;
     p.ActionCode = codes;
     p.ActionParam = params;
     p.ActionValue = values;
@@ -58,7 +58,7 @@ TEST(ActionRules, CountLeadingActionsStopsBeforeTheFirstEndingSlotFromSlotTwo)
 TEST(ActionRules, NormalizeFillsAfterTheFirstEndingSlotAndResetsValues)
 {
     struct Case {
-        TOrvikProg in;
+        TimerProgram in;
         Codes codes, params, values;
         bool changed;
     };
@@ -77,7 +77,7 @@ TEST(ActionRules, NormalizeFillsAfterTheFirstEndingSlotAndResetsValues)
          {255, 255, 255, 255, 255, 255}, false},
     };
     for (const Case &c : cases) {
-        TOrvikProg p = c.in;
+        TimerProgram p = c.in;
         EXPECT_EQ(NormalizeActions(p), c.changed);
         EXPECT_EQ(p.ActionCode, c.codes);
         EXPECT_EQ(p.ActionParam, c.params);
@@ -90,15 +90,15 @@ TEST(ActionRules, ChoicesSetTheSlotAndTheCount)
 {
     struct Case {
         const char *what;
-        TOrvikProg in;
+        TimerProgram in;
         int slot;
         std::optional<ActionCode> code; // none: "No Action..."
         quint8 param;
         quint8 count;
         quint8 slotCode, slotParam;
     };
-    const TOrvikProg fresh;
-    const TOrvikProg four = withSlots({3, 9, 10, 9, 1, 1}, {1, 2, 3, 4, 0, 0}, {255, 255, 255, 255, 255, 255}, 4);
+    const TimerProgram fresh;
+    const TimerProgram four = withSlots({3, 9, 10, 9, 1, 1}, {1, 2, 3, 4, 0, 0}, {255, 255, 255, 255, 255, 255}, 4);
     const Case cases[] = {
         {"activate on the offered slot", fresh, 2, ActionCode::Activate, 5, 2, 9, 5},
         {"go to closes the list at its slot", four, 2, ActionCode::GoTo, 7, 2, 8, 7},
@@ -110,7 +110,7 @@ TEST(ActionRules, ChoicesSetTheSlotAndTheCount)
         {"no action on slot 1 keeps one counted", fresh, 1, std::nullopt, 0, 1, 1, 0},
     };
     for (const Case &c : cases) {
-        TOrvikProg p = c.in;
+        TimerProgram p = c.in;
         if (c.code)
             StoreActionChoice(p, c.slot, *c.code, c.param);
         else
@@ -120,7 +120,7 @@ TEST(ActionRules, ChoicesSetTheSlotAndTheCount)
         EXPECT_EQ(p.ActionParam[std::size_t(c.slot - 1)], c.slotParam) << c.what;
         EXPECT_EQ(p.ActionValue, c.in.ActionValue) << c.what;
     }
-    TOrvikProg p;
+    TimerProgram p;
     StoreActionChoice(p, 7, ActionCode::Activate, 1);
     RemoveActionsFrom(p, 0);
     EXPECT_EQ(p, fresh) << "slots outside 1..6 change nothing";

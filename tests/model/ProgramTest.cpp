@@ -1,5 +1,5 @@
-#include "model/OrvikGroup.h"
-#include "model/OrvikProg.h"
+#include "model/ProjectProperties.h"
+#include "model/TimerProgram.h"
 #include "model/Palette.h"
 #include "model/ProjectDocument.h"
 
@@ -13,10 +13,10 @@ namespace {
 const TDateTime kMoment = 46363.0 + (14 * 3600 + 5 * 60 + 33) / 86400.0;
 } // namespace
 
-TEST(OrvikProg, NewProgramDefaultsAndCreationMoment)
+TEST(TimerProgram, NewProgramDefaultsAndCreationMoment)
 {
     ScopedClock clock(kMoment);
-    TOrvikProg p;
+    TimerProgram p;
     EXPECT_EQ(p.GetYear(), 2026);
     EXPECT_EQ(p.GetMonth(), 12);
     EXPECT_EQ(p.GetDay(), 7);
@@ -37,18 +37,18 @@ TEST(OrvikProg, NewProgramDefaultsAndCreationMoment)
     EXPECT_DOUBLE_EQ(p.Time, 7 / 24.0);
 }
 
-TEST(OrvikProg, TwoDigitYear)
+TEST(TimerProgram, TwoDigitYear)
 {
-    TOrvikProg p;
+    TimerProgram p;
     p.SetDate(EncodeDate(2000, 6, 1));
     EXPECT_EQ(p.Get2DigitFormatYear(), 0);
     p.SetYear(2099);
     EXPECT_EQ(p.Get2DigitFormatYear(), 99);
 }
 
-TEST(OrvikProg, DateSettersFailWithoutChangingTheDate)
+TEST(TimerProgram, DateSettersFailWithoutChangingTheDate)
 {
-    TOrvikProg p;
+    TimerProgram p;
     p.SetDate(EncodeDate(2026, 4, 10));
     const TDateTime april = p.Date;
     EXPECT_THROW(p.SetDay(31), EncodeError);
@@ -73,9 +73,9 @@ TEST(OrvikProg, DateSettersFailWithoutChangingTheDate)
     EXPECT_EQ(p.Date, 46363.0);
 }
 
-TEST(OrvikProg, InactiveFillerKeepsCommentary)
+TEST(TimerProgram, InactiveFillerKeepsCommentary)
 {
-    TOrvikProg p;
+    TimerProgram p;
     p.Commentary = {"a", "b", "c"};
     p.Title = "x";
     p.Number = 9;
@@ -91,42 +91,42 @@ TEST(OrvikProg, InactiveFillerKeepsCommentary)
     EXPECT_EQ(p.ActionParam, (std::array<quint8, 6>{0, 0, 0, 0, 0, 0}));
 }
 
-TEST(OrvikProg, EqualityRules)
+TEST(TimerProgram, EqualityRules)
 {
     ScopedClock clock(kMoment);
-    const TOrvikProg base;
+    const TimerProgram base;
     struct Case {
         const char *what;
-        void (*change)(TOrvikProg &);
+        void (*change)(TimerProgram &);
         bool equal;
     };
     const Case cases[] = {
-        {"seconds of Time", [](TOrvikProg &p) { p.Time += 10.0 / 86400; }, true},
-        {"time of day held in Date", [](TOrvikProg &p) { p.Date = 46363.9; }, true},
-        {"minute", [](TOrvikProg &p) { p.SetMinute(6); }, false},
-        {"day", [](TOrvikProg &p) { p.SetDay(8); }, false},
-        {"value 6 beyond the count", [](TOrvikProg &p) { p.ActionValue[5] = 1; }, false},
-        {"code 4 beyond the count", [](TOrvikProg &p) { p.ActionCode[3] = 9; }, false},
-        {"title trailing blank", [](TOrvikProg &p) { p.Title += ' '; }, false},
-        {"commentary extra empty line", [](TOrvikProg &p) { p.Commentary.append(QByteArray()); }, false},
-        {"colour", [](TOrvikProg &p) { p.Color = PaletteColor(2); }, false},
-        {"weekday", [](TOrvikProg &p) { p.WeekDay = 2; }, false},
+        {"seconds of Time", [](TimerProgram &p) { p.Time += 10.0 / 86400; }, true},
+        {"time of day held in Date", [](TimerProgram &p) { p.Date = 46363.9; }, true},
+        {"minute", [](TimerProgram &p) { p.SetMinute(6); }, false},
+        {"day", [](TimerProgram &p) { p.SetDay(8); }, false},
+        {"value 6 beyond the count", [](TimerProgram &p) { p.ActionValue[5] = 1; }, false},
+        {"code 4 beyond the count", [](TimerProgram &p) { p.ActionCode[3] = 9; }, false},
+        {"title trailing blank", [](TimerProgram &p) { p.Title += ' '; }, false},
+        {"commentary extra empty line", [](TimerProgram &p) { p.Commentary.append(QByteArray()); }, false},
+        {"colour", [](TimerProgram &p) { p.Color = PaletteColor(2); }, false},
+        {"weekday", [](TimerProgram &p) { p.WeekDay = 2; }, false},
     };
     for (const Case &c : cases) {
-        TOrvikProg other = base;
+        TimerProgram other = base;
         c.change(other);
         EXPECT_EQ(other == base, c.equal) << c.what;
     }
 }
 
-TEST(OrvikProg, AssignCopiesDatePartAndOptionallyNumber)
+TEST(TimerProgram, AssignCopiesDatePartAndOptionallyNumber)
 {
-    TOrvikProg source;
+    TimerProgram source;
     source.Number = 42;
     source.Date = 46363.75;
     source.ActionValue[5] = 7;
     source.Commentary = {"x", "y"};
-    TOrvikProg target;
+    TimerProgram target;
     target.Number = 3;
     target.Assign(source, false);
     EXPECT_EQ(target.Number, 3);
@@ -137,12 +137,12 @@ TEST(OrvikProg, AssignCopiesDatePartAndOptionallyNumber)
     EXPECT_EQ(target, source);
 }
 
-TEST(OrvikGroup, DefaultsAndEquality)
+TEST(ProjectProperties, DefaultsAndEquality)
 {
-    TOrvikGroup a;
+    ProjectProperties a;
     EXPECT_TRUE(a.ProjectName.isEmpty());
     EXPECT_EQ(a.Comments, TextLines{"..."});
-    TOrvikGroup b = a;
+    ProjectProperties b = a;
     b.Customer = "acme";
     a.Customer = "ACME";
     EXPECT_FALSE(a == b);
@@ -165,7 +165,7 @@ TEST(ProgramList, NumbersColoursAndLookups)
     ProgramList list;
     EXPECT_EQ(LowestFreeNumber(list), 1);
     for (quint8 n : {1, 2, 4}) {
-        TOrvikProg p;
+        TimerProgram p;
         p.Number = n;
         list.append(p);
     }
@@ -196,9 +196,9 @@ TEST(ProjectDocument, ModifiedCheckAgainstSavedCopy)
     doc.takeSavedCopy();
     EXPECT_FALSE(doc.isModified());
 
-    doc.modifyProgram(1, [](TOrvikProg &p) { p.Title = "Morning"; });
+    doc.modifyProgram(1, [](TimerProgram &p) { p.Title = "Morning"; });
     EXPECT_TRUE(doc.isModified());
-    doc.modifyProgram(1, [](TOrvikProg &p) { p.Title = "..."; });
+    doc.modifyProgram(1, [](TimerProgram &p) { p.Title = "..."; });
     EXPECT_FALSE(doc.isModified());
 
     doc.swapWithNext(0);
@@ -206,7 +206,7 @@ TEST(ProjectDocument, ModifiedCheckAgainstSavedCopy)
     doc.swapWithNext(0);
     EXPECT_FALSE(doc.isModified());
 
-    TOrvikGroup props = doc.project();
+    ProjectProperties props = doc.project();
     props.Comments.append("more");
     doc.setProject(props);
     EXPECT_TRUE(doc.isModified());
@@ -220,7 +220,7 @@ TEST(ProjectDocument, SignalsNameTheRow)
     QSignalSpy removed(&doc, &ProjectDocument::programRemoved);
     doc.appendNewProgram();
     doc.appendNewProgram();
-    EXPECT_THROW(doc.modifyProgram(1, [](TOrvikProg &p) { p.SetHour(30); }), EncodeError);
+    EXPECT_THROW(doc.modifyProgram(1, [](TimerProgram &p) { p.SetHour(30); }), EncodeError);
     EXPECT_EQ(changed.size(), 1); // a failed edit still refreshes its views
     doc.removeProgram(0);
     ASSERT_EQ(inserted.size(), 2);

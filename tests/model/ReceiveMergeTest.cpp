@@ -8,9 +8,9 @@ namespace {
 
 const TDateTime kMoment = 46363.0 + 9 / 24.0;
 
-TOrvikProg titled(quint8 number, const char *title, quint32 color)
+TimerProgram titled(quint8 number, const char *title, quint32 color)
 {
-    TOrvikProg p;
+    TimerProgram p;
     p.Number = number;
     p.Title = title;
     p.Color = color;
@@ -20,9 +20,9 @@ TOrvikProg titled(quint8 number, const char *title, quint32 color)
 }
 
 // What the player gives back: only the block's fields, the rest at their defaults.
-TOrvikProg fromPlayer(quint8 number, int hour)
+TimerProgram fromPlayer(quint8 number, int hour)
 {
-    TOrvikProg p;
+    TimerProgram p;
     p.Number = number;
     p.SetHour(hour);
     p.ActionParam[0] = quint8(40 + number);
@@ -32,7 +32,7 @@ TOrvikProg fromPlayer(quint8 number, int hour)
 QList<int> numbers(const ProgramList &programs)
 {
     QList<int> out;
-    for (const TOrvikProg &p : programs)
+    for (const TimerProgram &p : programs)
         out << p.Number;
     return out;
 }
@@ -55,7 +55,7 @@ TEST(ReceiveMerge, ReplacesByNumberKeepsDesktopFieldsAndAppendsTheRestInOrder)
     EXPECT_EQ(outcome.appended, 3);
     EXPECT_TRUE(outcome.refused.isEmpty());
     EXPECT_EQ(numbers(project), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
-    for (const TOrvikProg &p : project) {
+    for (const TimerProgram &p : project) {
         SCOPED_TRACE(int(p.Number));
         if (p.Number <= 2) { // untouched
             EXPECT_EQ(p.GetHour(), 6);

@@ -70,9 +70,9 @@ int pageCount(const QByteArray &pdf)
                pdf.count("/Type /Page/") + pdf.count("/Type /Page>"));
 }
 
-TOrvikProg program(quint8 number, quint8 mode, int hour, int minute, const QByteArray &title)
+TimerProgram program(quint8 number, quint8 mode, int hour, int minute, const QByteArray &title)
 {
-    TOrvikProg p;
+    TimerProgram p;
     p.Number = number;
     p.TimerMode = mode;
     p.SetDate(EncodeDate(2026, 12, 16));
@@ -110,7 +110,7 @@ TEST(SchedulePdf, ExampleProjectHoldsEveryTitleAndTheWeekGrid)
     ASSERT_TRUE(pdf.startsWith("%PDF"));
     const QString all = pdfText(pdf);
     EXPECT_TRUE(all.contains(QStringLiteral("Demo")));
-    for (const TOrvikProg &p : data.Programs)
+    for (const TimerProgram &p : data.Programs)
         EXPECT_TRUE(all.contains(cp1252::toUnicode(p.Title))) << p.Title.constData();
 
     // The grid is the last page: the week's heading, its seven days, 24 hours

@@ -15,9 +15,9 @@ struct Act {
     quint8 param;
 };
 
-inline TOrvikProg Prog(int number, int mode, int hour, int minute, std::initializer_list<Act> actions = {{3, 1}})
+inline TimerProgram Prog(int number, int mode, int hour, int minute, std::initializer_list<Act> actions = {{3, 1}})
 {
-    TOrvikProg p;
+    TimerProgram p;
     p.Number = quint8(number);
     p.TimerMode = quint8(mode);
     p.SetHour(hour);
@@ -33,21 +33,21 @@ inline TOrvikProg Prog(int number, int mode, int hour, int minute, std::initiali
     return p;
 }
 
-inline TOrvikProg Dated(int number, QDate date, int hour, int minute)
+inline TimerProgram Dated(int number, QDate date, int hour, int minute)
 {
-    TOrvikProg p = Prog(number, 0, hour, minute);
+    TimerProgram p = Prog(number, 0, hour, minute);
     p.SetDate(EncodeDate(date.year(), date.month(), date.day()));
     return p;
 }
 
-inline TOrvikProg Weekly(int number, int weekDay, int hour, int minute)
+inline TimerProgram Weekly(int number, int weekDay, int hour, int minute)
 {
-    TOrvikProg p = Prog(number, 2, hour, minute);
+    TimerProgram p = Prog(number, 2, hour, minute);
     p.WeekDay = quint8(weekDay);
     return p;
 }
 
-inline TOrvikProg Inactive(TOrvikProg p)
+inline TimerProgram Inactive(TimerProgram p)
 {
     p.Active = 0;
     return p;

@@ -139,7 +139,7 @@ TEST(Agenda, FiringKnowsTheRowThatCountsAndTheWindowIsClamped)
 
 TEST(Agenda, ActionsInWordsListTheUsedSlots)
 {
-    const TOrvikProg p = Prog(1, 1, 8, 0, {{3, 1}, {kActivate, 12}});
+    const TimerProgram p = Prog(1, 1, 8, 0, {{3, 1}, {kActivate, 12}});
     EXPECT_EQ(ActionsInWords(p, kEnglish), (QStringList{QStringLiteral("Command : Play"), QStringLiteral("Activate Prog 012")}));
 }
 
@@ -230,8 +230,8 @@ TEST(AgendaFromAStart, SkippingAheadAgreesWithTheWholeYear)
 {
     ProgramList programs;
     for (int n = 1; n <= 255; ++n) {
-        TOrvikProg p = Prog(n, n % 4, (n * 5) % 24, (n * 7) % 60,
-                            {{3, 1}, {quint8(n % 3 == 0 ? kActivate : kDeactivate), quint8(1 + (n * 37) % 255)}});
+        TimerProgram p = Prog(n, n % 4, (n * 5) % 24, (n * 7) % 60,
+                              {{3, 1}, {quint8(n % 3 == 0 ? kActivate : kDeactivate), quint8(1 + (n * 37) % 255)}});
         p.WeekDay = quint8(1 + n % 7);
         p.SetDate(EncodeDate(2027, 1 + n % 12, 1 + n % 28));
         p.Active = n % 4 == 1 ? 0 : 1;

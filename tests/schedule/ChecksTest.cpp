@@ -16,9 +16,9 @@ const TDateTime kNow = EncodeDate(2026, 12, 7) + EncodeTime(9, 30, 0, 0);
 
 // A program that raises nothing by itself: active, daily at 08:mm with mm
 // taken from its number (so two of them never share a minute), one Play.
-TOrvikProg prog(int number, const std::function<void(TOrvikProg &)> &edit = {})
+TimerProgram prog(int number, const std::function<void(TimerProgram &)> &edit = {})
 {
-    TOrvikProg p;
+    TimerProgram p;
     p.Number = quint8(number);
     p.TimerMode = 1;
     p.Date = EncodeDate(2026, 12, 7);
@@ -28,7 +28,7 @@ TOrvikProg prog(int number, const std::function<void(TOrvikProg &)> &edit = {})
     return p;
 }
 
-void actions(TOrvikProg &p, std::vector<std::pair<int, int>> codeAndParam)
+void actions(TimerProgram &p, std::vector<std::pair<int, int>> codeAndParam)
 {
     p.ActionCount = quint8(codeAndParam.size());
     for (std::size_t k = 0; k < codeAndParam.size() && k < kActionSlots; ++k) {
@@ -37,7 +37,7 @@ void actions(TOrvikProg &p, std::vector<std::pair<int, int>> codeAndParam)
     }
 }
 
-void at(TOrvikProg &p, int mode, int hour, int minute)
+void at(TimerProgram &p, int mode, int hour, int minute)
 {
     p.TimerMode = quint8(mode);
     p.Time = EncodeTime(hour, minute, 0, 0);

@@ -12,9 +12,9 @@ using namespace horalis;
 
 namespace {
 
-TOrvikProg prog(quint8 number, quint8 mode, int hour, int minute, quint8 active = 1)
+TimerProgram prog(quint8 number, quint8 mode, int hour, int minute, quint8 active = 1)
 {
-    TOrvikProg p;
+    TimerProgram p;
     p.Number = number;
     p.TimerMode = mode;
     p.Active = active;
@@ -35,7 +35,7 @@ ProgramList school()
     list.append(prog(12, 2, 10, 15));                             // Mondays
     list.append(prog(13, 3, 0, 30));                              // every hour at :30
     list.append(prog(14, 1, 9, 0, 0));                            // inactive
-    TOrvikProg dated = prog(15, 0, 7, 0);
+    TimerProgram dated = prog(15, 0, 7, 0);
     dated.SetDate(EncodeDate(2027, 2, 1));                        // after the period
     list.append(dated);
     list.append(prog(16, 0, 11, 0));                              // 24/12/2026, within
@@ -83,7 +83,7 @@ TEST(HolidayPeriod, TwoWeeksCreateTheSwitchProgramsWithTheLowestFreeNumbers)
         {17, kLast, 9, {9, 10, 12, 13, 16}, "Holidays 20/12\x96" "04/01: on 2/2"},
     };
     for (int i = 0; i < 4; ++i) {
-        const TOrvikProg &p = plan.programs[i];
+        const TimerProgram &p = plan.programs[i];
         const Expected &e = expected[i];
         SCOPED_TRACE(i);
         EXPECT_EQ(p.Number, e.number);
@@ -300,7 +300,7 @@ TEST(HolidayPeriod, TheAgendaIsSilentWithinAndTheNormalScheduleComesBack)
         ProgramList with = c.programs;
         with.append(plan.programs);
         std::bitset<256> created;
-        for (const TOrvikProg &p : plan.programs)
+        for (const TimerProgram &p : plan.programs)
             created.set(p.Number);
         const QDate from = c.first.addDays(-7);
         const int days = int(from.daysTo(c.last)) + 22;

@@ -30,7 +30,7 @@ ProjectData demo()
 {
     ProjectData d;
     d.Project.ProjectName = "Demo";
-    TOrvikProg p;
+    TimerProgram p;
     p.SetDate(at(2026, 3, 15));
     p.SetHour(8);
     p.SetMinute(30);
@@ -117,7 +117,7 @@ TEST(ProjectFile, AnyProjectReadsBackEqualAndAnyFileWritesBackIdentical)
     d.Project.DiffusionDate = "a\rb\r"; // a CR that is no line end survives
     d.Project.Comments = bytes;
     for (int i = 0; i < 4; ++i) {
-        TOrvikProg p; // dated "now", with a time of day
+        TimerProgram p; // dated "now", with a time of day
         p.Number = quint8(200 + i);
         p.Priority = quint8(i & 1);
         p.OnOff = quint8((i >> 1) & 1);
@@ -172,22 +172,22 @@ TEST(ProjectFile, ReadingRules)
         const char *name;
         int line;
         QByteArray value;
-        std::function<void(const TOrvikProg &)> check;
+        std::function<void(const TimerProgram &)> check;
     };
     const Case cases[] = {
-        {"flag Yes is no", 1, "Yes", [](const TOrvikProg &p) { EXPECT_EQ(p.Priority, 0); }},
-        {"flag YES is no", 3, "YES", [](const TOrvikProg &p) { EXPECT_EQ(p.Active, 0); }},
-        {"flag 'yes ' is no", 2, "yes ", [](const TOrvikProg &p) { EXPECT_EQ(p.OnOff, 0); }},
-        {"number keeps low 8 bits", 0, "300", [](const TOrvikProg &p) { EXPECT_EQ(p.Number, 44); }},
-        {"negative byte", 7, "-1", [](const TOrvikProg &p) { EXPECT_EQ(p.WeekDay, 255); }},
-        {"hex byte", 10, "$1F", [](const TOrvikProg &p) { EXPECT_EQ(p.ActionCode[0], 31); }},
+        {"flag Yes is no", 1, "Yes", [](const TimerProgram &p) { EXPECT_EQ(p.Priority, 0); }},
+        {"flag YES is no", 3, "YES", [](const TimerProgram &p) { EXPECT_EQ(p.Active, 0); }},
+        {"flag 'yes ' is no", 2, "yes ", [](const TimerProgram &p) { EXPECT_EQ(p.OnOff, 0); }},
+        {"number keeps low 8 bits", 0, "300", [](const TimerProgram &p) { EXPECT_EQ(p.Number, 44); }},
+        {"negative byte", 7, "-1", [](const TimerProgram &p) { EXPECT_EQ(p.WeekDay, 255); }},
+        {"hex byte", 10, "$1F", [](const TimerProgram &p) { EXPECT_EQ(p.ActionCode[0], 31); }},
         {"time of day after the date is dropped", 6, "15/03/2026 17:45:00",
-         [](const TOrvikProg &p) { EXPECT_EQ(p.Date, at(2026, 3, 15)); }},
-        {"title of asterisks", 28, "*****", [](const TOrvikProg &p) { EXPECT_EQ(p.Title, "*****"); }},
-        {"colour -1", 29, "-1", [](const TOrvikProg &p) { EXPECT_EQ(p.Color, 0xFFFFFFFFu); }},
+         [](const TimerProgram &p) { EXPECT_EQ(p.Date, at(2026, 3, 15)); }},
+        {"title of asterisks", 28, "*****", [](const TimerProgram &p) { EXPECT_EQ(p.Title, "*****"); }},
+        {"colour -1", 29, "-1", [](const TimerProgram &p) { EXPECT_EQ(p.Color, 0xFFFFFFFFu); }},
         {"commentary count modulo 256", 30, "257",
-         [](const TOrvikProg &p) { EXPECT_EQ(p.Commentary, TextLines{"..."}); }},
-        {"no commentary", 30, "0", [](const TOrvikProg &p) {
+         [](const TimerProgram &p) { EXPECT_EQ(p.Commentary, TextLines{"..."}); }},
+        {"no commentary", 30, "0", [](const TimerProgram &p) {
              EXPECT_TRUE(p.Commentary.isEmpty());
              EXPECT_EQ(p.Color, 33023u);
          }},
@@ -285,7 +285,7 @@ TEST(ProjectFile, NegativeCountsAndCutFilesFailNamingTheLine)
              return crlf(header(2) + block("1") + b);
          },
          negative.arg(QLatin1String("-256")), second + 30, FileResult::Reason::NegativeCount, 2,
-         TOrvikProg().Commentary}, // a new program's, as nothing was read
+         TimerProgram().Commentary}, // a new program's, as nothing was read
         // A count of 5, two lines, the end of the file.
         {"commentary cut short",
          [] {

@@ -1,7 +1,7 @@
 // The player's schedule file "horal.hls".
 
 #include "StorageTestUtil.h"
-#include "model/Trame.h"
+#include "model/DeviceBlock.h"
 #include "storage/ScheduleFile.h"
 
 #include <QBuffer>
@@ -17,9 +17,9 @@ namespace {
 
 const DateFormat kDmy;
 
-TOrvikProg program(int number, int day)
+TimerProgram program(int number, int day)
 {
-    TOrvikProg p;
+    TimerProgram p;
     p.Number = quint8(number);
     p.SetDate(at(2026, 12, day));
     p.SetHour(14);
@@ -65,9 +65,9 @@ TEST(ScheduleFile, ExportsBlocksInNumberOrderThenTheStamp)
     QByteArray expected;
     for (int n = 1; n <= 255; ++n) {
         if (n == 3 || n == 5) {
-            TrameList frames;
-            ProgToTrames(n == 3 ? programs[1] : programs[2], frames, false);
-            expected += TramesToBytes(frames);
+            BlockBytes frames;
+            ProgramToBlock(n == 3 ? programs[1] : programs[2], frames, false);
+            expected += PackBlockBytes(frames);
         } else {
             expected += emptySlot(n);
         }
@@ -88,7 +88,7 @@ TEST(ScheduleFile, ExportsBlocksInNumberOrderThenTheStamp)
     EXPECT_EQ(back[0].Number, 3);
     EXPECT_EQ(back[1].Number, 5);
     EXPECT_EQ(back[1].GetDay(), 9);
-    TOrvikProg expect5 = programs[2];
+    TimerProgram expect5 = programs[2];
     expect5.Title = "...";
     EXPECT_EQ(back[1], expect5);
     EXPECT_EQ(back[1].Color, 0x0080FFu);

@@ -14,7 +14,7 @@ namespace {
 
 ProgramList twoPrograms()
 {
-    TOrvikProg a, b;
+    TimerProgram a, b;
     a.Number = 3;
     b.Number = 5;
     b.ActionParam[0] = 9;

@@ -35,7 +35,7 @@ TEST(ScheduleText, ModesInEveryLanguage)
         {2, 0, kEnglish, "Every :  - At : 09:05"},
         {2, 8, kEnglish, "Every :  - At : 09:05"},
     };
-    TOrvikProg program;
+    TimerProgram program;
     program.Date = EncodeDate(2026, 12, 7);
     program.Time = EncodeTime(9, 5, 33, 0);
     for (const Case &c : cases) {
@@ -47,7 +47,7 @@ TEST(ScheduleText, ModesInEveryLanguage)
 
 TEST(ScheduleText, PadsSmallFields)
 {
-    TOrvikProg program;
+    TimerProgram program;
     program.Date = EncodeDate(2031, 1, 2);
     program.Time = EncodeTime(0, 0, 0, 0);
     program.TimerMode = 0;

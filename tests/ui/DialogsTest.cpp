@@ -4,9 +4,9 @@
 #include "MainWindowFixture.h"
 
 #include "ui/UiLanguage.h"
-#include "ui/dialogs/TForm3.h"
-#include "ui/dialogs/TOKBottomDlg3.h"
-#include "ui/dialogs/TOKBottomDlg4.h"
+#include "ui/dialogs/PropertiesDialog.h"
+#include "ui/dialogs/CommentaryDialog.h"
+#include "ui/dialogs/TitleDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -35,9 +35,9 @@ W *child(QWidget *parent, const char *name)
     return w;
 }
 
-TOrvikGroup sampleProject()
+ProjectProperties sampleProject()
 {
-    TOrvikGroup g;
+    ProjectProperties g;
     g.ProjectName = "Caf\xE9 \x80 " + QByteArray(70, 'n'); // longer than the field takes
     g.Subject = "Subject";
     g.Author = "Au\x81thor"; // a byte Windows-1252 leaves undefined
@@ -51,17 +51,17 @@ TOrvikGroup sampleProject()
 
 TEST(PropertiesDialog, GivesBackWhatItWasGivenAndWhatWasTyped)
 {
-    TForm3 dialog;
-    const TOrvikGroup original = sampleProject();
+    PropertiesDialog dialog;
+    const ProjectProperties original = sampleProject();
     dialog.LoadFrom(original);
-    TOrvikGroup out;
+    ProjectProperties out;
     dialog.TransferInto(out);
     EXPECT_EQ(out, original) << "untouched fields keep their bytes, a long name included";
 
     auto *name = child<QLineEdit>(&dialog, "Edit1");
     name->clear();
     typeText(name, QString(70, QLatin1Char('x')));
-    EXPECT_EQ(name->text().size(), TForm3::kNameLength) << "a 65th character is refused";
+    EXPECT_EQ(name->text().size(), PropertiesDialog::kNameLength) << "a 65th character is refused";
     auto *author = child<QLineEdit>(&dialog, "Edit3");
     author->clear();
     typeText(author, QStringLiteral("Jos\u00e9 \u0416\u4e2d!"));
@@ -76,13 +76,13 @@ TEST(PropertiesDialog, GivesBackWhatItWasGivenAndWhatWasTyped)
 
     dialog.ResetForNewProject();
     dialog.TransferInto(out);
-    EXPECT_EQ(out, TOrvikGroup::NewProject());
+    EXPECT_EQ(out, ProjectProperties::NewProject());
 }
 
 TEST(PropertiesDialog, CaptionsAndFocusOnShow)
 {
     setUiLanguage(kFrench);
-    TForm3 dialog;
+    PropertiesDialog dialog;
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Propri\u00e9t\u00e9s du Projet"));
@@ -95,7 +95,7 @@ TEST(PropertiesDialog, CaptionsAndFocusOnShow)
 
 TEST(CommentaryDialog, LimitsLengthAndRefusesWhatCannotBeStored)
 {
-    TOKBottomDlg3 dialog;
+    CommentaryDialog dialog;
     auto *memo = child<QPlainTextEdit>(&dialog, "Memo2");
 
     dialog.setLines({""});
@@ -106,7 +106,7 @@ TEST(CommentaryDialog, LimitsLengthAndRefusesWhatCannotBeStored)
 
     // Typed: stops at 512 characters, line breaks included.
     typeText(memo, QString(300, QLatin1Char('a')) + QLatin1Char('\n') + QString(300, QLatin1Char('b')));
-    EXPECT_EQ(memo->toPlainText().size(), TOKBottomDlg3::kMaxLength);
+    EXPECT_EQ(memo->toPlainText().size(), CommentaryDialog::kMaxLength);
     EXPECT_EQ(dialog.lines(), (TextLines{QByteArray(300, 'a'), QByteArray(211, 'b')}));
 
     // Pasted: what Windows-1252 cannot hold is dropped, the rest cut to the room left.
@@ -122,7 +122,7 @@ TEST(CommentaryDialog, LimitsLengthAndRefusesWhatCannotBeStored)
 
 TEST(CommentaryAndTitleDialogs, CaptionsSelectionAndFocusOnShow)
 {
-    TOKBottomDlg3 commentary;
+    CommentaryDialog commentary;
     commentary.setLines({"first", "second"});
     commentary.show();
     QApplication::setActiveWindow(&commentary);
@@ -132,7 +132,7 @@ TEST(CommentaryAndTitleDialogs, CaptionsSelectionAndFocusOnShow)
     EXPECT_EQ(commentary.focusWidget(), memo);
     EXPECT_EQ(child<QPushButton>(&commentary, "Button1")->text(), QStringLiteral("Ok"));
 
-    TOKBottomDlg4 title;
+    TitleDialog title;
     title.setTitle("Morning");
     title.show();
     QApplication::setActiveWindow(&title);
@@ -147,8 +147,8 @@ TEST(CommentaryAndTitleDialogs, CaptionsSelectionAndFocusOnShow)
 // changes nothing; OK with a new name renames the window and the project.
 TEST_F(MainWindowTest, PropertiesCancelChangesNothingAndOkRenames)
 {
-    TForm1 &w = start();
-    const TOrvikGroup before = doc().project();
+    MainWindow &w = start();
+    const ProjectProperties before = doc().project();
     const QString title = w.windowTitle();
     const auto editAll = [](QDialog *d) {
         for (int i = 1; i <= 7; ++i) {

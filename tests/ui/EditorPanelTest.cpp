@@ -8,8 +8,8 @@
 #include "model/ProjectDocument.h"
 #include "text/Cp1252.h"
 #include "ui/UiLanguage.h"
-#include "ui/dialogs/TOKBottomDlg3.h"
-#include "ui/dialogs/TOKBottomDlg4.h"
+#include "ui/dialogs/CommentaryDialog.h"
+#include "ui/dialogs/TitleDialog.h"
 #include "ui/main/ActionEditor.h"
 #include "ui/main/ColumnMenu.h"
 #include "ui/main/EditorPanel.h"
@@ -74,7 +74,7 @@ protected:
     QString text(const char *name) const { return find<QLabel>(QLatin1String(name))->text(); }
 
     // A program as it may arrive from a file, selected and loaded.
-    int select(const std::function<void(TOrvikProg &)> &shape = {})
+    int select(const std::function<void(TimerProgram &)> &shape = {})
     {
         const int row = doc.appendNewProgram();
         if (shape)
@@ -83,7 +83,7 @@ protected:
         panel.LoadEditorPanel();
         return row;
     }
-    const TOrvikProg &current() const { return doc.program(panel.currentRow()); }
+    const TimerProgram &current() const { return doc.program(panel.currentRow()); }
 
     // What the six rows show: the caption of each visible main button.
     QStringList rows() const
@@ -117,7 +117,7 @@ protected:
     }
     void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
 
-    static void setActions(TOrvikProg &p, std::initializer_list<std::pair<int, int>> actions)
+    static void setActions(TimerProgram &p, std::initializer_list<std::pair<int, int>> actions)
     {
         int i = 0;
         for (auto [code, param] : actions) {
@@ -171,7 +171,7 @@ TEST_F(EditorPanelTest, StoringEachKindOfChoice)
 {
     struct Case {
         const char *name;
-        std::function<void(TOrvikProg &)> shape;
+        std::function<void(TimerProgram &)> shape;
         int slot;
         Entry entry;
         int tag;
@@ -179,8 +179,8 @@ TEST_F(EditorPanelTest, StoringEachKindOfChoice)
         int code, param; // of the slot afterwards
         QStringList rows;
     };
-    const auto fourActions = [](TOrvikProg &p) { setActions(p, {{3, 1}, {9, 2}, {10, 3}, {3, 3}}); };
-    const auto fiveActions = [](TOrvikProg &p) { setActions(p, {{3, 1}, {9, 2}, {10, 3}, {3, 3}, {9, 9}}); };
+    const auto fourActions = [](TimerProgram &p) { setActions(p, {{3, 1}, {9, 2}, {10, 3}, {3, 3}}); };
+    const auto fiveActions = [](TimerProgram &p) { setActions(p, {{3, 1}, {9, 2}, {10, 3}, {3, 3}, {9, 9}}); };
     const QString play = QStringLiteral("Command : Play"), offer = QStringLiteral("No Action...");
     const std::vector<Case> cases = {
         {"activate on the offered row", {}, 2, Activate, 5, 2, 9, 5,
@@ -211,7 +211,7 @@ TEST_F(EditorPanelTest, StoringEachKindOfChoice)
         const int row = select(c.shape);
         pickAction(c.entry, c.tag);
         click(mainButton(c.slot));
-        const TOrvikProg &p = doc.program(row);
+        const TimerProgram &p = doc.program(row);
         EXPECT_EQ(p.ActionCount, c.count);
         EXPECT_EQ(p.ActionCode[std::size_t(c.slot - 1)], c.code);
         EXPECT_EQ(p.ActionParam[std::size_t(c.slot - 1)], c.param);
@@ -233,8 +233,8 @@ TEST_F(EditorPanelTest, StoringEachKindOfChoice)
 
 TEST_F(EditorPanelTest, NoActionIsDisabledOnRowOneAndTheMenuShowsOnlyTheOperatorsChoices)
 {
-    select([](TOrvikProg &p) { setActions(p, {{3, 1}, {9, 4}}); });
-    const TOrvikProg before = current();
+    select([](TimerProgram &p) { setActions(p, {{3, 1}, {9, 4}}); });
+    const TimerProgram before = current();
     bool enabledOnRow1 = true, enabledOnRow2 = false;
     prompts.menus.push_back([&](QMenu *menu) {
         enabledOnRow1 = menu->actions().at(NoAction)->isEnabled();
@@ -291,11 +291,11 @@ TEST_F(EditorPanelTest, ReceivedProgramsAreRepairedOnlyWhereTheyMustBe)
     // Sleep in slot 2 while the count reaches slot 3; a stray value on a
     // non-output slot; an external output whose value must stay.
     QSignalSpy changed(&doc, &ProjectDocument::programChanged);
-    const int row = select([](TOrvikProg &p) {
+    const int row = select([](TimerProgram &p) {
         setActions(p, {{6, 4}, {2, 0}, {9, 8}});
         p.ActionValue = {77, 5, 255, 255, 255, 3};
     });
-    const TOrvikProg &p = doc.program(row);
+    const TimerProgram &p = doc.program(row);
     EXPECT_EQ(changed.count(), 2); // the set-up, then the repair
     EXPECT_EQ(p.ActionCount, 3) << "the count is never changed by the repair";
     EXPECT_EQ(p.ActionCode[2], 1);
@@ -313,7 +313,7 @@ TEST_F(EditorPanelTest, EveryActionCodeIsShownAndKept)
 {
     for (int code = 0; code <= 15; ++code) {
         SCOPED_TRACE(code);
-        const int row = select([code](TOrvikProg &p) { setActions(p, {{code, 200}}); });
+        const int row = select([code](TimerProgram &p) { setActions(p, {{code, 200}}); });
         EXPECT_EQ(doc.program(row).ActionCode[0], code);
         EXPECT_EQ(doc.program(row).ActionParam[0], 200);
         const QStringList shown = rows();
@@ -331,24 +331,24 @@ TEST_F(EditorPanelTest, RowsFollowTheCount)
 {
     struct Case {
         const char *name;
-        std::function<void(TOrvikProg &)> shape;
+        std::function<void(TimerProgram &)> shape;
         QStringList rows;
     };
     const QString offer = QStringLiteral("No Action...");
     const std::vector<Case> cases = {
-        {"no action counted", [](TOrvikProg &p) { p.ActionCount = 0; }, {QStringLiteral("Directory : SONG")}},
+        {"no action counted", [](TimerProgram &p) { p.ActionCount = 0; }, {QStringLiteral("Directory : SONG")}},
         {"six actions fill every row",
-         [](TOrvikProg &p) { setActions(p, {{9, 1}, {9, 2}, {9, 3}, {9, 4}, {9, 5}, {9, 6}}); },
+         [](TimerProgram &p) { setActions(p, {{9, 1}, {9, 2}, {9, 3}, {9, 4}, {9, 5}, {9, 6}}); },
          {QStringLiteral("Activate Prog 001"), QStringLiteral("Activate Prog 002"), QStringLiteral("Activate Prog 003"),
           QStringLiteral("Activate Prog 004"), QStringLiteral("Activate Prog 005"), QStringLiteral("Activate Prog 006")}},
         {"a count above six",
-         [](TOrvikProg &p) {
+         [](TimerProgram &p) {
              setActions(p, {{9, 1}, {9, 2}, {9, 3}, {9, 4}, {9, 5}, {9, 6}});
              p.ActionCount = 9;
          },
          {QStringLiteral("Activate Prog 001"), QStringLiteral("Activate Prog 002"), QStringLiteral("Activate Prog 003"),
           QStringLiteral("Activate Prog 004"), QStringLiteral("Activate Prog 005"), offer}},
-        {"an unknown transport reads as the strip's ---, with its number", [](TOrvikProg &p) { setActions(p, {{3, 11}}); },
+        {"an unknown transport reads as the strip's ---, with its number", [](TimerProgram &p) { setActions(p, {{3, 11}}); },
          {QStringLiteral("Command : --- (11)"), offer}},
     };
     for (const Case &c : cases) {
@@ -361,9 +361,9 @@ TEST_F(EditorPanelTest, RowsFollowTheCount)
 
 TEST_F(EditorPanelTest, ValueMenuSetsOnlyTheValue)
 {
-    const int row = select([](TOrvikProg &p) { setActions(p, {{3, 1}, {6, 9}}); });
+    const int row = select([](TimerProgram &p) { setActions(p, {{3, 1}, {6, 9}}); });
     EXPECT_EQ(valueButton(2)->text(), QStringLiteral("Value : 255"));
-    TOrvikProg expected = doc.program(row);
+    TimerProgram expected = doc.program(row);
     expected.ActionValue[1] = 128;
 
     pickTag(128);
@@ -375,7 +375,7 @@ TEST_F(EditorPanelTest, ValueMenuSetsOnlyTheValue)
 
 TEST_F(EditorPanelTest, TheMinuteFieldFollowsTheClockAndItsArrowsStepTheClock)
 {
-    const int row = select([](TOrvikProg &p) { p.Time = EncodeTime(10, 30, 0, 0); });
+    const int row = select([](TimerProgram &p) { p.Time = EncodeTime(10, 30, 0, 0); });
     auto *clockPicker = find<QTimeEdit>(QStringLiteral("mxFlatDateTimePicker1"));
     auto *spin = find<QSpinBox>(QStringLiteral("mxFlatSpinEdit1"));
 
@@ -406,7 +406,7 @@ TEST_F(EditorPanelTest, TheMinuteFieldFollowsTheClockAndItsArrowsStepTheClock)
         int from, steps, expected;
     };
     for (const Step s : {Step{58, 3, 59}, Step{1, -3, 0}}) {
-        doc.modifyProgram(row, [&](TOrvikProg &p) { p.Time = EncodeTime(7, s.from, 0, 0); });
+        doc.modifyProgram(row, [&](TimerProgram &p) { p.Time = EncodeTime(7, s.from, 0, 0); });
         panel.LoadEditorPanel();
         spin->stepBy(s.steps);
         EXPECT_EQ(doc.program(row).GetMinute(), s.expected);
@@ -417,11 +417,11 @@ TEST_F(EditorPanelTest, TheMinuteFieldFollowsTheClockAndItsArrowsStepTheClock)
 
 TEST_F(EditorPanelTest, TimerModeButtonsChangeOnlyTheMode)
 {
-    const int row = select([](TOrvikProg &p) {
+    const int row = select([](TimerProgram &p) {
         p.SetDate(EncodeDate(2027, 1, 2));
         p.WeekDay = 5;
     });
-    const TOrvikProg before = doc.program(row);
+    const TimerProgram before = doc.program(row);
     for (int tag : {2, 3, 4, 1}) {
         click(find<QRadioButton>(QStringLiteral("mxFlatRadioButton%1").arg(tag)));
         EXPECT_EQ(doc.program(row).TimerMode, tag - 1);
@@ -431,7 +431,7 @@ TEST_F(EditorPanelTest, TimerModeButtonsChangeOnlyTheMode)
     EXPECT_TRUE(doc.program(row) == before) << "back to Date: the schedule is the one before";
 
     // A mode outside the four shows "Date :" and stays as it is until changed.
-    doc.modifyProgram(row, [](TOrvikProg &p) { p.TimerMode = 9; });
+    doc.modifyProgram(row, [](TimerProgram &p) { p.TimerMode = 9; });
     panel.LoadEditorPanel();
     EXPECT_TRUE(find<QRadioButton>(QStringLiteral("mxFlatRadioButton1"))->isChecked());
     EXPECT_EQ(doc.program(row).TimerMode, 9);
@@ -454,7 +454,7 @@ TEST_F(EditorPanelTest, DateDayAndActivateWriteTheirFields)
     EXPECT_EQ(doc.program(row).Active, 0);
 
     // A weekday outside 1..7 selects no day.
-    doc.modifyProgram(row, [](TOrvikProg &p) { p.WeekDay = 9; });
+    doc.modifyProgram(row, [](TimerProgram &p) { p.WeekDay = 9; });
     panel.LoadEditorPanel();
     EXPECT_EQ(days->currentIndex(), -1);
     EXPECT_EQ(doc.program(row).WeekDay, 9);
@@ -463,7 +463,7 @@ TEST_F(EditorPanelTest, DateDayAndActivateWriteTheirFields)
 TEST_F(EditorPanelTest, NumberMenuOffersOnlyFreeNumbers)
 {
     for (int n : {1, 2, 5})
-        select([n](TOrvikProg &p) { p.Number = quint8(n); });
+        select([n](TimerProgram &p) { p.Number = quint8(n); });
     ASSERT_EQ(current().Number, 5);
     QList<int> disabled;
     QSignalSpy changed(&doc, &ProjectDocument::programChanged);
@@ -505,7 +505,7 @@ TEST_F(EditorPanelTest, ColourMenuStoresThePaletteColour)
 
 TEST_F(EditorPanelTest, CommentaryDialog)
 {
-    const int row = select([](TOrvikProg &p) { p.Commentary = {"first", "second"}; });
+    const int row = select([](TimerProgram &p) { p.Commentary = {"first", "second"}; });
     auto *memo = find<QPlainTextEdit>(QStringLiteral("Memo1"));
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("first\nsecond"));
 
@@ -541,8 +541,8 @@ TEST_F(EditorPanelTest, CommentaryDialog)
 
 TEST_F(EditorPanelTest, TitleDialogChangesOnlyTheCurrentProgram)
 {
-    const int other = select([](TOrvikProg &p) { p.Title = "Other"; });
-    const int row = select([](TOrvikProg &p) { p.Title = "Morning \x80"; });
+    const int other = select([](TimerProgram &p) { p.Title = "Other"; });
+    const int row = select([](TimerProgram &p) { p.Title = "Morning \x80"; });
     auto *title = find<QLabel>(QStringLiteral("StaticText1"));
     EXPECT_EQ(title->text(), QStringLiteral("Morning \u20ac"));
 
@@ -590,7 +590,7 @@ TEST_F(EditorPanelTest, CollapseKeepsTheTitleRow)
 
 TEST_F(EditorPanelTest, LanguageSwitchRecaptionsRowsMenusAndDays)
 {
-    select([](TOrvikProg &p) { p.WeekDay = 3; });
+    select([](TimerProgram &p) { p.WeekDay = 3; });
     setUiLanguage(kFrench);
     panel.ApplyLanguage();
     EXPECT_EQ(rows(), (QStringList{QStringLiteral("Commande : Play"), QStringLiteral("Pas d'Action...")}));

@@ -10,11 +10,11 @@
 #include "ui/Cp1252Fields.h"
 #include "ui/EditorTexts.h"
 #include "ui/QtPrompts.h"
-#include "ui/dialogs/TForm2.h"
-#include "ui/dialogs/TForm3.h"
-#include "ui/dialogs/TOKBottomDlg1.h"
-#include "ui/dialogs/TOKBottomDlg3.h"
-#include "ui/dialogs/TOKBottomDlg4.h"
+#include "ui/dialogs/AboutBox.h"
+#include "ui/dialogs/PropertiesDialog.h"
+#include "ui/dialogs/ProgressDialog.h"
+#include "ui/dialogs/CommentaryDialog.h"
+#include "ui/dialogs/TitleDialog.h"
 #include "ui/main/ActionEditor.h"
 #include "ui/main/ColumnMenu.h"
 #include "ui/main/EditorPanel.h"
@@ -122,7 +122,7 @@ TEST_F(FirstUseTest, AfterAClickOnTheMinuteArrowsUpAndDownStepTheMinute)
     ScopedClock clock(EncodeDate(2026, 12, 7) + EncodeTime(10, 20, 0, 0));
     start();
     addPrograms(3);
-    window->ActiveSelected(1);
+    window->selectProgram(1);
     activate();
     auto *spin = panelChild<QSpinBox>("mxFlatSpinEdit1");
     const int minute = spin->value();
@@ -144,7 +144,7 @@ TEST_F(FirstUseTest, AfterAClickOnTheMinuteArrowsUpAndDownStepTheMinute)
     EXPECT_EQ(DecodeTime(doc().program(1).Time).minute, minute + 2);
 
     // A click on a strip gives the keys back to the list.
-    window->ActiveSelected(0);
+    window->selectProgram(0);
     key(Qt::Key_Down);
     EXPECT_EQ(window->CurrentFrame(), 1);
 }
@@ -153,7 +153,7 @@ TEST_F(FirstUseTest, AfterAltDownOpensTheFileMenuAndLeavesTheSelection)
 {
     start();
     addPrograms(3);
-    window->ActiveSelected(0);
+    window->selectProgram(0);
     activate();
     if (!window->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, window->menuBar()))
         GTEST_SKIP() << "this style has no Alt navigation of the menu bar";
@@ -182,11 +182,11 @@ void expectFixedFrame(const QWidget *dialog, const char *name)
 TEST_F(FirstUseTest, FixedDialogsAndMessageBoxesHaveACloseBoxOnly)
 {
     QWidget parent;
-    expectFixedFrame(new TForm3(&parent), "properties");
-    expectFixedFrame(new TOKBottomDlg3(&parent), "commentary");
-    expectFixedFrame(new TOKBottomDlg4(&parent), "title");
-    expectFixedFrame(new TForm2(&parent), "about");
-    expectFixedFrame(new TOKBottomDlg1(&parent), "progress");
+    expectFixedFrame(new PropertiesDialog(&parent), "properties");
+    expectFixedFrame(new CommentaryDialog(&parent), "commentary");
+    expectFixedFrame(new TitleDialog(&parent), "title");
+    expectFixedFrame(new AboutBox(&parent), "about");
+    expectFixedFrame(new ProgressDialog(&parent), "progress");
 
     // The real message boxes, caught while they show.
     QtPrompts real;
@@ -339,7 +339,7 @@ TEST_F(FirstUseTest, AfterOpenTheSelectedProgramIsInSight)
     const QString file = writeProject("thirty.prg", project(30));
     start(QSize(1100, 600));
     addPrograms(40);
-    window->ActiveSelected(35);
+    window->selectProgram(35);
     window->ScrollToFrame(35);
     prompts.yesNo.push_back(false);
     prompts.files.push_back(file);
@@ -480,7 +480,7 @@ TEST_F(FirstUseTest, OneClickIntoTheDateLetsTheUserTypeOverTheSectionUnderThePoi
 {
     start();
     addPrograms(1);
-    window->ActiveSelected(0);
+    window->selectProgram(0);
     activate();
     auto *date = panelChild<QDateEdit>("mxFlatDateTimePicker2");
     {

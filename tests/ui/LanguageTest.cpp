@@ -6,7 +6,7 @@
 
 #include "text/Cp1252.h"
 #include "text/Links.h"
-#include "ui/dialogs/TOKBottomDlg1.h"
+#include "ui/dialogs/ProgressDialog.h"
 #include "ui/main/ActionEditor.h"
 #include "ui/main/ColumnMenu.h"
 #include "ui/main/EditorPanel.h"
@@ -87,7 +87,7 @@ protected:
 
 // One program of each timer mode and one switched off; the third (weekly on
 // Wednesday) is selected so that the day list has a selection to keep.
-void shapeModes(int i, TOrvikProg &p)
+void shapeModes(int i, TimerProgram &p)
 {
     p.OnOff = 1;
     p.TimerMode = quint8(i % 4);
@@ -110,7 +110,7 @@ TEST_F(LanguageTest, LanguageItemsRecaptionEveryStripThePanelAndTheMenusKeepingT
     const ProjectData data = project(5, shapeModes);
     writeSettings(writeProject("modes.prg", data), kEnglish);
     start();
-    window->ActiveSelected(2);
+    window->selectProgram(2);
     ASSERT_EQ(dayList()->currentIndex(), 2);
     const ProgramList before = doc().programs();
     const FrameContent englishWeekly = strip(2);
@@ -204,7 +204,7 @@ TEST_F(LanguageTest, LanguageItemsRecaptionEveryStripThePanelAndTheMenusKeepingT
 // the operator sees them.
 TEST_F(LanguageTest, NonBreakingSpacesReachTheScreenByteExact)
 {
-    writeSettings(writeProject("files.prg", project(2, [](int i, TOrvikProg &p) {
+    writeSettings(writeProject("files.prg", project(2, [](int i, TimerProgram &p) {
                       p.ActionCount = 2;
                       p.ActionCode = {quint8(i == 0 ? 0 : 1), 1, 1, 1, 1, 1}; // timer file T007 or the SONG directory
                       p.ActionParam = {quint8(i == 0 ? 7 : 0), 12, 0, 0, 0, 0};  // then directory F012
@@ -213,13 +213,13 @@ TEST_F(LanguageTest, NonBreakingSpacesReachTheScreenByteExact)
     start();
     ASSERT_EQ(uiLanguage(), kSpanish);
     const QString timerFile = widgetText("SpeedButton12"), directory = widgetText("SpeedButton13");
-    window->ActiveSelected(1);
+    window->selectProgram(1);
     const QString song = widgetText("SpeedButton12");
 
     prompts.yesNo.push_back(false);
-    window->SpeedButton2Click();
+    window->deleteProgram();
     prompts.directories.push_back(dir.path());
-    window->Export1Click();
+    window->exportSchedule();
 
     const struct {
         const char *what;
@@ -287,7 +287,7 @@ TEST_F(LanguageTest, SwitchingWithAnEmptyListLeavesTheActionRowsAlone)
     start();
     addPrograms(1);
     prompts.yesNo.push_back(true);
-    window->SpeedButton2Click();
+    window->deleteProgram();
     ASSERT_EQ(doc().count(), 0);
     const QStringList rows = actionRows();
 

@@ -16,15 +16,15 @@ namespace {
 
 struct LeavingPath {
     const char *name;
-    std::function<void(TForm1 &)> leave;
+    std::function<void(MainWindow &)> leave;
 };
 
 const LeavingPath kPaths[] = {
-    {"File > Exit", [](TForm1 &w) { w.findChild<QAction *>(QStringLiteral("Exit1"))->trigger(); }},
-    {"close box", [](TForm1 &w) { w.close(); }},
-    {"New Project", [](TForm1 &w) { w.findChild<QAction *>(QStringLiteral("New2"))->trigger(); }},
-    {"Open", [](TForm1 &w) { w.findChild<QAction *>(QStringLiteral("Open1"))->trigger(); }},
-    {"Import", [](TForm1 &w) { w.findChild<QAction *>(QStringLiteral("Import1"))->trigger(); }},
+    {"File > Exit", [](MainWindow &w) { w.findChild<QAction *>(QStringLiteral("Exit1"))->trigger(); }},
+    {"close box", [](MainWindow &w) { w.close(); }},
+    {"New Project", [](MainWindow &w) { w.findChild<QAction *>(QStringLiteral("New2"))->trigger(); }},
+    {"Open", [](MainWindow &w) { w.findChild<QAction *>(QStringLiteral("Open1"))->trigger(); }},
+    {"Import", [](MainWindow &w) { w.findChild<QAction *>(QStringLiteral("Import1"))->trigger(); }},
 };
 
 } // namespace
@@ -51,7 +51,7 @@ TEST_F(MainWindowTest, EveryWayOfLeavingAModifiedProjectCanBeCalledOff)
             // Closing writes the settings file: it must not come back while the window stays.
             ASSERT_TRUE(QFile::remove(settingsPath()));
             addPrograms(3);
-            window->ActiveSelected(1);
+            window->selectProgram(1);
             const ProgramList before = doc().programs();
             const QString titleBefore = window->windowTitle();
             prompts.log.clear();

@@ -11,11 +11,11 @@
 #include "link/PlayerSimulator.h"
 #include "link/PlayerLink.h"
 #include "link/SerialDriver.h"
-#include "model/Trame.h"
+#include "model/DeviceBlock.h"
 #include "model/DateTime.h"
 #include "storage/ScheduleFile.h"
-#include "ui/dialogs/TOKBottomDlg.h"
-#include "ui/dialogs/TOKBottomDlg1.h"
+#include "ui/dialogs/VerificationWindow.h"
+#include "ui/dialogs/ProgressDialog.h"
 #include "ui/main/EditorPanel.h"
 
 #include <QFile>
@@ -35,18 +35,18 @@ namespace horalis {
 
 namespace {
 
-QByteArray blockOf(const TOrvikProg &program)
+QByteArray blockOf(const TimerProgram &program)
 {
-    TrameList frames;
-    ProgToTrames(program, frames, false);
-    return TramesToBytes(frames);
+    BlockBytes frames;
+    ProgramToBlock(program, frames, false);
+    return PackBlockBytes(frames);
 }
 
 // A program that uses most of the block: weekly, three actions (Play, Stop,
 // volume), a set time; the editor panel keeps it as it is.
-TOrvikProg weeklyProgram(quint8 number)
+TimerProgram weeklyProgram(quint8 number)
 {
-    TOrvikProg p;
+    TimerProgram p;
     p.Number = number;
     p.Active = 1;
     p.TimerMode = 2;
@@ -126,11 +126,11 @@ TEST_F(LinkCommandsTest, TransmitSendsTheProjectAsTheScheduleFileHoldsIt)
     startPlayer(player);
     start();
     addPrograms(3);
-    doc().modifyProgram(2, [](TOrvikProg &p) { p = weeklyProgram(3); });
-    window->ActiveSelected(1);
+    doc().modifyProgram(2, [](TimerProgram &p) { p = weeklyProgram(3); });
+    window->selectProgram(1);
     prompts.yesNo.push_back(true);
     trigger("Delete1"); // numbers 1 and 3 are left
-    TOrvikGroup properties = doc().project();
+    ProjectProperties properties = doc().project();
     properties.ProjectName = "Hall";
     doc().setProject(properties);
     ASSERT_EQ(numbers(), (QList<int>{1, 3}));
@@ -231,13 +231,13 @@ TEST_F(LinkCommandsTest, ReceiveAppendsThePlayersProgramsInNumberOrderAndSelects
     startPlayer(player);
     player.setProgram(weeklyProgram(200));
     player.setProgram(weeklyProgram(5));
-    TOrvikProg two;
+    TimerProgram two;
     two.Number = 2;
     two.TimerMode = 3;
     player.setProgram(two);
     start();
     addPrograms(1);
-    doc().modifyProgram(0, [](TOrvikProg &p) { p.Title = "kept"; });
+    doc().modifyProgram(0, [](TimerProgram &p) { p.Title = "kept"; });
     doc().takeSavedCopy();
     prompts.log.clear();
 
@@ -249,7 +249,7 @@ TEST_F(LinkCommandsTest, ReceiveAppendsThePlayersProgramsInNumberOrderAndSelects
     EXPECT_EQ(numbers(), (QList<int>{1, 2, 5, 200}));
     EXPECT_EQ(doc().program(0).Title, "kept");
     for (int row = 1; row < doc().count(); ++row) {
-        const TOrvikProg &p = doc().program(row);
+        const TimerProgram &p = doc().program(row);
         EXPECT_EQ(blockOf(p), player.block(p.Number)) << "program " << int(p.Number);
         EXPECT_EQ(p.Title, "...");
     }
@@ -269,7 +269,7 @@ TEST_F(LinkCommandsTest, ReceiveTakesProgramsInByNumberAsOneUndoStep)
         player.setProgram(weeklyProgram(number));
     start();
     // Programs 1 to 5, with titles the player never holds.
-    doc().replaceAll(project(5, [](int, TOrvikProg &p) { p.Color = PaletteColor(4); }));
+    doc().replaceAll(project(5, [](int, TimerProgram &p) { p.Color = PaletteColor(4); }));
     window->SelectFirstFrame();
     const ProgramList before = doc().programs();
     choosePort(player.portPath());
@@ -278,7 +278,7 @@ TEST_F(LinkCommandsTest, ReceiveTakesProgramsInByNumberAsOneUndoStep)
 
     EXPECT_EQ(numbers(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     for (int row = 0; row < 5; ++row) {
-        const TOrvikProg &p = doc().program(row);
+        const TimerProgram &p = doc().program(row);
         EXPECT_EQ(p.Title, "Program " + QByteArray::number(row + 1)) << row;
         EXPECT_EQ(p.Color, PaletteColor(4)) << row;
     }
@@ -321,12 +321,12 @@ TEST_F(LinkCommandsTest, APlayerFaultShowsItsMessageAndKeepsWhatWasDone)
         PlayerSimulator player;
         startPlayer(player);
         player.setFaults(c.faults);
-        TOrvikProg p;
+        TimerProgram p;
         p.Number = 3;
         player.setProgram(p);
         p.Number = 20;
         player.setProgram(p);
-        doc().replaceAll(project(c.programsBefore, [](int, TOrvikProg &p) { p.Number = 1; }));
+        doc().replaceAll(project(c.programsBefore, [](int, TimerProgram &p) { p.Number = 1; }));
         window->SelectFirstFrame();
         choosePort(player.portPath());
         prompts.log.clear();
@@ -558,13 +558,13 @@ TEST_F(LinkCommandsTest, ExportFillsTheVerificationWindowAndImportClearsIt)
 {
     start();
     addPrograms(2);
-    doc().modifyProgram(1, [](TOrvikProg &p) { p = weeklyProgram(7); });
+    doc().modifyProgram(1, [](TimerProgram &p) { p = weeklyProgram(7); });
     const ProgramList exported = doc().programs();
     prompts.directories.push_back(dir.path());
     trigger("Export1");
 
     trigger("Verification1");
-    TOKBottomDlg *verification = window->verificationWindow();
+    VerificationWindow *verification = window->verificationWindow();
     EXPECT_TRUE(verification->isVisible());
     const QStringList lines = verification->lines();
     ASSERT_EQ(lines.size(), kSlotCount);

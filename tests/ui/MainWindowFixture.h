@@ -11,7 +11,7 @@
 #include "storage/ProjectFile.h"
 #include "storage/SettingsFile.h"
 #include "ui/UiLanguage.h"
-#include "ui/main/TForm1.h"
+#include "ui/main/MainWindow.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,7 +24,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     ScriptedPrompts prompts;
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
 
     QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
     QString settingsPath() const { return path("horalis-programmer.CFG"); }
@@ -40,12 +40,12 @@ protected:
     }
 
     // `count` programs numbered 1..count, colour groups and titles given by the callers' pattern.
-    static ProjectData project(int count, const std::function<void(int, TOrvikProg &)> &shape = {})
+    static ProjectData project(int count, const std::function<void(int, TimerProgram &)> &shape = {})
     {
         ProjectData data;
         data.Project.ProjectName = "Demo";
         for (int i = 0; i < count; ++i) {
-            TOrvikProg p;
+            TimerProgram p;
             p.Number = quint8(i + 1);
             p.Title = "Program " + QByteArray::number(i + 1);
             if (shape)
@@ -64,11 +64,11 @@ protected:
 
     // Builds and shows the window and waits for its first activation. Unless
     // told otherwise, a settings file fixes the language to English first.
-    TForm1 &start(QSize size = QSize(1100, 700), bool defaultSettings = true)
+    MainWindow &start(QSize size = QSize(1100, 700), bool defaultSettings = true)
     {
         if (defaultSettings && !QFile::exists(settingsPath()))
             writeSettings(QString());
-        window = std::make_unique<TForm1>(&prompts, settingsPath(), dir.path());
+        window = std::make_unique<MainWindow>(&prompts, settingsPath(), dir.path());
         window->setDateFormat(DateFormat{});
         window->progressDialog()->setCloseDelay(0);
         window->resize(size);
@@ -83,7 +83,7 @@ protected:
     void addPrograms(int count)
     {
         for (int i = 0; i < count; ++i)
-            window->SpeedButton1Click();
+            window->newProgram();
     }
 
     QAction *action(const char *name) const
@@ -112,7 +112,7 @@ protected:
     QList<int> numbers() const
     {
         QList<int> out;
-        for (const TOrvikProg &p : doc().programs())
+        for (const TimerProgram &p : doc().programs())
             out << p.Number;
         return out;
     }

@@ -175,14 +175,14 @@ TEST_F(MainWindowTest, NewTakesTheLowestFreeNumberAndAppends)
     start();
     addPrograms(4);
     // Numbers 1, 2, 3, 4: delete 3, then New gives 3 again, at the end.
-    window->ActiveSelected(2);
+    window->selectProgram(2);
     prompts.yesNo.push_back(true);
     trigger("Delete1");
     EXPECT_EQ(numbers(), (QList<int>{1, 2, 4}));
     trigger("New1");
     EXPECT_EQ(numbers(), (QList<int>{1, 2, 4, 3}));
     EXPECT_EQ(window->CurrentFrame(), 3);
-    window->ActiveSelected(0);
+    window->selectProgram(0);
     prompts.yesNo.push_back(true);
     trigger("SpeedButton2");
     trigger("SpeedButton1");
@@ -207,7 +207,7 @@ TEST_F(MainWindowTest, DeleteSelectsTheProgramThatTakesItsPlace)
         SCOPED_TRACE(testing::Message() << c.count << " programs, delete row " << c.selected);
         start();
         addPrograms(c.count);
-        window->ActiveSelected(c.selected);
+        window->selectProgram(c.selected);
         prompts.yesNo.push_back(c.answer);
         trigger("Delete1");
         EXPECT_EQ(prompts.log.last(), QStringLiteral("ask: ") + Tr(text::Message::AskDeleteProgram));
@@ -223,8 +223,8 @@ TEST_F(MainWindowTest, CutAndPasteMoveAProgramToTheEndWithTheLowestFreeNumber)
 {
     start();
     addPrograms(3);
-    doc().modifyProgram(0, [](TOrvikProg &p) { p.Title = "first"; });
-    window->ActiveSelected(0);
+    doc().modifyProgram(0, [](TimerProgram &p) { p.Title = "first"; });
+    window->selectProgram(0);
     trigger("Couper1");
     EXPECT_EQ(numbers(), (QList<int>{2, 3}));
     EXPECT_TRUE(action("Coller1")->isEnabled());
@@ -242,22 +242,22 @@ TEST_F(MainWindowTest, PasteGivesTheProgramAsItWasWhenCopiedEvenInAnotherProject
 {
     start();
     addPrograms(2);
-    window->ActiveSelected(1);
-    doc().modifyProgram(1, [](TOrvikProg &p) {
+    window->selectProgram(1);
+    doc().modifyProgram(1, [](TimerProgram &p) {
         p.Title = "copied";
         p.ActionCount = 2;
         p.ActionCode[1] = 9;
         p.Commentary = {"a", "b"};
     });
     trigger("Copier1");
-    doc().modifyProgram(1, [](TOrvikProg &p) { p.Title = "edited later"; });
+    doc().modifyProgram(1, [](TimerProgram &p) { p.Title = "edited later"; });
 
     prompts.yesNo.push_back(false);
     prompts.dialogs.push_back([](QDialog *) { return int(QDialog::Accepted); });
     trigger("New2");
     trigger("Coller1");
     ASSERT_EQ(doc().count(), 1);
-    const TOrvikProg &pasted = doc().program(0);
+    const TimerProgram &pasted = doc().program(0);
     EXPECT_EQ(pasted.Number, 1);
     EXPECT_EQ(pasted.Title, "copied");
     EXPECT_EQ(pasted.ActionCode[1], 9);
@@ -272,10 +272,10 @@ TEST_F(MainWindowTest, MovesKeepNumbersAndOnlyAnEditThatStaysCountsAsAChange)
     trigger("Save1");
     ASSERT_FALSE(window->IsModified());
 
-    window->ActiveSelected(1);
-    doc().modifyProgram(1, [](TOrvikProg &p) { p.Title = "x.."; });
+    window->selectProgram(1);
+    doc().modifyProgram(1, [](TimerProgram &p) { p.Title = "x.."; });
     EXPECT_TRUE(window->IsModified());
-    doc().modifyProgram(1, [](TOrvikProg &p) { p.Title = "..."; });
+    doc().modifyProgram(1, [](TimerProgram &p) { p.Title = "..."; });
     EXPECT_EQ(doc().program(1).Title, "...");
     EXPECT_FALSE(window->IsModified());
 
@@ -316,7 +316,7 @@ TEST_F(MainWindowTest, CommandStatesFollowTheListAndTheClipboard)
         }
         addPrograms(c.count);
         if (c.selected >= 0)
-            window->ActiveSelected(c.selected);
+            window->selectProgram(c.selected);
         const std::pair<const char *, bool> expected[] = {
             {"New1", c.newOn}, {"SpeedButton1", c.newOn}, {"Delete1", c.deleteOn}, {"SpeedButton2", c.deleteOn},
             {"Couper1", c.deleteOn}, {"Copier1", c.deleteOn}, {"SpeedButton7", c.deleteOn},
@@ -335,13 +335,13 @@ TEST_F(MainWindowTest, A256thProgramIsRefusedWithTheLimitMessage)
 {
     start();
     addPrograms(255);
-    window->SpeedButton1Click();
+    window->newProgram();
     EXPECT_EQ(doc().count(), 255);
     EXPECT_EQ(prompts.log, QStringList{QStringLiteral("warn: ") + Tr(text::Limit::TooManyPrograms)});
     EXPECT_EQ(window->CurrentFrame(), 254);
     // Paste into a full list skips without a word.
     trigger("Copier1");
-    window->Coller1Click();
+    window->pastePrograms();
     EXPECT_EQ(doc().count(), 255);
     EXPECT_EQ(prompts.log.size(), 1);
 }
@@ -349,7 +349,7 @@ TEST_F(MainWindowTest, A256thProgramIsRefusedWithTheLimitMessage)
 TEST_F(MainWindowTest, DeleteGroupOfColorRemovesFromTheEndAndCountsItsSteps)
 {
     const int groups[] = {1, 2, 1, 3, 1};
-    writeSettings(writeProject("colours.prg", project(5, [&](int i, TOrvikProg &p) { p.Color = PaletteColor(groups[i]); })));
+    writeSettings(writeProject("colours.prg", project(5, [&](int i, TimerProgram &p) { p.Color = PaletteColor(groups[i]); })));
     start();
     auto *menu = window->findChild<QMenu *>(QStringLiteral("DeleteGroupOfColor1"));
     ASSERT_NE(menu, nullptr);
@@ -367,7 +367,7 @@ TEST_F(MainWindowTest, DeleteGroupOfColorRemovesFromTheEndAndCountsItsSteps)
     bool listHidden = false;
     QObject::connect(window->document(), &ProjectDocument::programRemoved,
                      [&] { listHidden = !window->programListView()->isVisible(); });
-    window->ActiveSelected(3);
+    window->selectProgram(3);
     prompts.yesNo.push_back(true);
     trigger("ColorGroup27");
     EXPECT_EQ(prompts.log.last(), QStringLiteral("ask: ") + Tr(text::Message::AskDeleteColorGroup));
@@ -478,7 +478,7 @@ TEST_F(MainWindowTest, LanguageItemsRecaptionMenusHintsAndStrips)
     writeSettings(QString(), kEnglish);
     start();
     addPrograms(1);
-    doc().modifyProgram(0, [](TOrvikProg &p) { p.TimerMode = 1; p.SetHour(9); p.SetMinute(5); });
+    doc().modifyProgram(0, [](TimerProgram &p) { p.TimerMode = 1; p.SetHour(9); p.SetMinute(5); });
     EXPECT_TRUE(action("English1")->isChecked());
     EXPECT_EQ(action("New1")->text(), QStringLiteral("&New Program"));
 
@@ -537,7 +537,7 @@ TEST_F(MainWindowTest, ExportThenImportBringsTheScheduleBack)
 {
     start();
     addPrograms(3);
-    doc().modifyProgram(1, [](TOrvikProg &p) { p.Number = 9; p.Title = "not in the block"; });
+    doc().modifyProgram(1, [](TimerProgram &p) { p.Number = 9; p.Title = "not in the block"; });
     prompts.directories.push_back(QString()); // cancelled: nothing happens
     trigger("Export1");
     EXPECT_EQ(window->ExportPath(), dir.path() + QLatin1Char('/'));

@@ -4,7 +4,7 @@
 #include "model/DateTime.h"
 #include "model/Palette.h"
 #include "model/ProjectDocument.h"
-#include "ui/dialogs/TOKBottomDlg1.h"
+#include "ui/dialogs/ProgressDialog.h"
 #include "ui/main/FrameContent.h"
 #include "ui/main/FrameDelegate.h"
 #include "ui/main/ListNavigation.h"
@@ -24,10 +24,10 @@ namespace {
 // 7 December 2026, 09:05.
 const TDateTime kMoment = EncodeDate(2026, 12, 7) + EncodeTime(9, 5, 0, 0);
 
-TOrvikProg programAt(const std::function<void(TOrvikProg &)> &shape = {})
+TimerProgram programAt(const std::function<void(TimerProgram &)> &shape = {})
 {
     ScopedClock clock(kMoment);
-    TOrvikProg p;
+    TimerProgram p;
     if (shape)
         shape(p);
     return p;
@@ -40,7 +40,7 @@ TEST(FillFrame, ShowsWhatTheProgramHolds)
     using Icon = FrameContent::ModeIcon;
     struct Case {
         const char *what;
-        std::function<void(TOrvikProg &)> shape;
+        std::function<void(TimerProgram &)> shape;
         Language language;
         bool clock;
         Icon icon;
@@ -51,19 +51,19 @@ TEST(FillFrame, ShowsWhatTheProgramHolds)
     const QStringList play{QStringLiteral("PLAY"), QString(), QString(), QString(), QString(), QString()};
     const Case cases[] = {
         {"a new program", {}, kEnglish, true, Icon::Date, QStringLiteral("Date : 07/12/2026 - At : 09:05"), play},
-        {"every day", [](TOrvikProg &p) { p.TimerMode = 1; }, kEnglish, true, Icon::EveryDay,
+        {"every day", [](TimerProgram &p) { p.TimerMode = 1; }, kEnglish, true, Icon::EveryDay,
          QStringLiteral("Every day - At : 09:05"), play},
-        {"sunday in German", [](TOrvikProg &p) { p.TimerMode = 2; p.WeekDay = 7; }, kGerman, true, Icon::EveryWeek,
+        {"sunday in German", [](TimerProgram &p) { p.TimerMode = 2; p.WeekDay = 7; }, kGerman, true, Icon::EveryWeek,
          QStringLiteral("Jeden: Sonntag - Um: 09:05"), play},
-        {"every hour", [](TOrvikProg &p) { p.TimerMode = 3; }, kFrench, true, Icon::EveryHour,
+        {"every hour", [](TimerProgram &p) { p.TimerMode = 3; }, kFrench, true, Icon::EveryHour,
          QStringLiteral("Déclenché à : XX:05"), play},
-        {"schedule switched off", [](TOrvikProg &p) { p.OnOff = 0; p.TimerMode = 3; }, kEnglish, false, Icon::None,
+        {"schedule switched off", [](TimerProgram &p) { p.OnOff = 0; p.TimerMode = 3; }, kEnglish, false, Icon::None,
          QStringLiteral("..."), play},
-        {"a mode no editor makes", [](TOrvikProg &p) { p.TimerMode = 9; }, kEnglish, true, Icon::None, QString(), play},
-        {"no action", [](TOrvikProg &p) { p.ActionCount = 0; }, kEnglish, true, Icon::Date,
+        {"a mode no editor makes", [](TimerProgram &p) { p.TimerMode = 9; }, kEnglish, true, Icon::None, QString(), play},
+        {"no action", [](TimerProgram &p) { p.ActionCount = 0; }, kEnglish, true, Icon::Date,
          QStringLiteral("Date : 07/12/2026 - At : 09:05"), none},
         {"six actions, hidden slots beyond the count",
-         [](TOrvikProg &p) {
+         [](TimerProgram &p) {
              p.ActionCount = 4;
              p.ActionCode = {1, 1, 3, 7, 9, 9};
              p.ActionParam = {0, 5, 11, 1, 42, 42};
@@ -89,7 +89,7 @@ TEST(FillFrame, NumberTitleColourAndPowerIcon)
     EXPECT_EQ(fresh.swatch, QColor(0xFF, 0x80, 0x00)); // group 1 is orange
     EXPECT_TRUE(fresh.active);
 
-    const FrameContent other = FillFrame(programAt([](TOrvikProg &p) {
+    const FrameContent other = FillFrame(programAt([](TimerProgram &p) {
                                              p.Number = 42;
                                              p.Title = "Caf\xe9 \x80";
                                              p.Color = PaletteColor(26);
@@ -115,7 +115,7 @@ TEST(ProgramListModel, FollowsEveryChangeOfTheDocument)
     doc.swapWithNext(1);
     EXPECT_EQ(model.index(1).data(ProgramListModel::NumberRole).toInt(), 3);
     EXPECT_EQ(model.index(2).data(ProgramListModel::NumberRole).toInt(), 2);
-    doc.modifyProgram(2, [](TOrvikProg &p) { p.Title = "moved"; });
+    doc.modifyProgram(2, [](TimerProgram &p) { p.Title = "moved"; });
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed[0][0].toModelIndex().row(), 2);
     EXPECT_EQ(model.index(2).data(ProgramListModel::FrameContentRole).value<FrameContent>().title,
@@ -187,25 +187,25 @@ TEST(ProgressDialog, RunsItsOperationOnceShownThenClosesItself)
 {
     QWidget list;
     list.show();
-    TOKBottomDlg1 dialog;
+    ProgressDialog dialog;
     dialog.setCloseDelay(0);
     dialog.setProgramList(&list);
 
     struct Case {
-        TOKBottomDlg1::Mode mode;
+        ProgressDialog::Mode mode;
         bool hidesList;
         int maximum;
     };
-    for (const Case &c : {Case{TOKBottomDlg1::Export, false, 254}, Case{TOKBottomDlg1::LoadProject, true, 1},
-                          Case{TOKBottomDlg1::ClearProject, true, 1}, Case{TOKBottomDlg1::DeleteColorGroup, true, 1}}) {
+    for (const Case &c : {Case{ProgressDialog::Export, false, 254}, Case{ProgressDialog::LoadProject, true, 1},
+                          Case{ProgressDialog::ClearProject, true, 1}, Case{ProgressDialog::DeleteColorGroup, true, 1}}) {
         SCOPED_TRACE(int(c.mode));
         bool ran = false, wasVisible = false, listVisible = true;
         int maximum = -1;
-        dialog.setOperation(c.mode, [&](TOKBottomDlg1 &d) -> quint8 {
+        dialog.setOperation(c.mode, [&](ProgressDialog &d) -> quint8 {
             ran = true;
             wasVisible = d.isVisible();
             listVisible = list.isVisible();
-            maximum = d.ProgressBar1->maximum();
+            maximum = d.progressBar->maximum();
             return 7;
         });
         EXPECT_EQ(dialog.run(), 7);
@@ -221,22 +221,22 @@ TEST(ProgressDialog, RunsItsOperationOnceShownThenClosesItself)
 
 TEST(ProgressDialog, The255StepDisplayCountsProgramsThenShowsTheLastStep)
 {
-    TOKBottomDlg1 dialog;
+    ProgressDialog dialog;
     dialog.setCloseDelay(0);
     QStringList captions;
     QList<bool> barShown;
-    dialog.setOperation(TOKBottomDlg1::Export, [&](TOKBottomDlg1 &d) -> quint8 {
+    dialog.setOperation(ProgressDialog::Export, [&](ProgressDialog &d) -> quint8 {
         d.start255();
-        barShown << d.ProgressBar1->isVisible() << d.Label1->isVisible();
+        barShown << d.progressBar->isVisible() << d.statusLabel->isVisible();
         for (int n = 1; n <= 255; ++n) {
             d.advance255(n);
             if (n == 1 || n == 255)
                 captions << d.windowTitle();
         }
-        EXPECT_EQ(d.ProgressBar1->value(), 254);
+        EXPECT_EQ(d.progressBar->value(), 254);
         d.showFinalization();
-        barShown << d.ProgressBar1->isVisible() << d.Label1->isVisible();
-        EXPECT_EQ(d.Label1->text(), QStringLiteral("Finalization Step..."));
+        barShown << d.progressBar->isVisible() << d.statusLabel->isVisible();
+        EXPECT_EQ(d.statusLabel->text(), QStringLiteral("Finalization Step..."));
         return 0;
     });
     EXPECT_EQ(dialog.run(), 0);

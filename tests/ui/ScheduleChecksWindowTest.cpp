@@ -49,7 +49,7 @@ protected:
     {
         addPrograms(count);
         for (int row = 0; row < doc().count(); ++row)
-            doc().modifyProgram(row, [row](TOrvikProg &p) {
+            doc().modifyProgram(row, [row](TimerProgram &p) {
                 p.TimerMode = 1;
                 p.SetMinute(row);
             });
@@ -90,7 +90,7 @@ TEST_F(ScheduleChecksWindowTest, FindingsWindowAndStripMarksFollowTheDocument)
     EXPECT_EQ(findings.summary()->text(), QStringLiteral("No problem found"));
 
     // Program 2 takes number 1: both strips are marked, the third is not.
-    doc().modifyProgram(1, [](TOrvikProg &p) { p.Number = 1; });
+    doc().modifyProgram(1, [](TimerProgram &p) { p.Number = 1; });
     QTRY_COMPARE(rowsOf(findings.list()), QStringList{kDuplicate1});
     EXPECT_EQ(findings.summary()->text(), QStringLiteral("Errors: 1, warnings: 0"));
     EXPECT_TRUE(marked(0));
@@ -98,13 +98,13 @@ TEST_F(ScheduleChecksWindowTest, FindingsWindowAndStripMarksFollowTheDocument)
     EXPECT_FALSE(marked(2));
 
     // A warning joins, ordered by number; it marks no strip.
-    doc().modifyProgram(2, [](TOrvikProg &p) { p.ActionCount = 0; });
+    doc().modifyProgram(2, [](TimerProgram &p) { p.ActionCount = 0; });
     QTRY_COMPARE(findings.list()->topLevelItemCount(), 2);
     EXPECT_EQ(rowsOf(findings.list()).last(), QStringLiteral("003 No action: the program fires and does nothing."));
     EXPECT_FALSE(marked(2));
 
     // Deleting the second program 1 clears the error and the marks.
-    window->ActiveSelected(1);
+    window->selectProgram(1);
     prompts.yesNo.push_back(true);
     trigger("Delete1");
     QTRY_COMPARE(findings.list()->topLevelItemCount(), 1);
@@ -124,9 +124,9 @@ TEST_F(ScheduleChecksWindowTest, TheWindowShowsTheFindingsOfEachEditUndoAndRedo)
     start();
     addQuietPrograms(4);
     // 001 twice, the second without actions; 003 and 004 go to each other.
-    doc().modifyProgram(1, [](TOrvikProg &p) { p.Number = 1; p.ActionCount = 0; });
-    doc().modifyProgram(2, [](TOrvikProg &p) { p.ActionCode[0] = 8; p.ActionParam[0] = 4; });
-    doc().modifyProgram(3, [](TOrvikProg &p) { p.ActionCode[0] = 8; p.ActionParam[0] = 3; });
+    doc().modifyProgram(1, [](TimerProgram &p) { p.Number = 1; p.ActionCount = 0; });
+    doc().modifyProgram(2, [](TimerProgram &p) { p.ActionCode[0] = 8; p.ActionParam[0] = 4; });
+    doc().modifyProgram(3, [](TimerProgram &p) { p.ActionCode[0] = 8; p.ActionParam[0] = 3; });
     const QString noAction = QStringLiteral("001 No action: the program fires and does nothing.");
     const QString loop = QStringLiteral("003 The Go To actions of programs 003, 004 lead round in a loop that never ends.");
     FindingsWindow &findings = openFindings();
@@ -142,7 +142,7 @@ TEST_F(ScheduleChecksWindowTest, TheWindowShowsTheFindingsOfEachEditUndoAndRedo)
     };
     chooseTheDuplicate();
 
-    window->ActiveSelected(0);
+    window->selectProgram(0);
     prompts.menus.push_back([](QMenu *menu) { return static_cast<ColumnMenu *>(menu)->entryByTag(9); });
     QTest::mouseClick(window->findChild<QLabel *>(QStringLiteral("Panel2")), Qt::LeftButton);
     ASSERT_EQ(doc().program(0).Number, 9);
@@ -171,7 +171,7 @@ TEST_F(ScheduleChecksWindowTest, EveryProgramOfAGoToLoopIsMarked)
     addQuietPrograms(5);
     // 002 -> 003 -> 005 -> 002, entered from 001; 004 stays out.
     for (const auto &[row, target] : {std::pair{0, 2}, {1, 3}, {2, 5}, {4, 2}})
-        doc().modifyProgram(row, [target](TOrvikProg &p) {
+        doc().modifyProgram(row, [target](TimerProgram &p) {
             p.ActionCode[0] = 8;
             p.ActionParam[0] = quint8(target);
         });
@@ -183,7 +183,7 @@ TEST_F(ScheduleChecksWindowTest, EveryProgramOfAGoToLoopIsMarked)
               (QList<bool>{false, true, true, false, true}));
 
     // Broken at 003, the loop takes every mark with it.
-    doc().modifyProgram(2, [](TOrvikProg &p) { p.ActionCode[0] = 3; });
+    doc().modifyProgram(2, [](TimerProgram &p) { p.ActionCode[0] = 3; });
     QTRY_COMPARE(findings.list()->topLevelItemCount(), 0);
     for (int row = 0; row < 5; ++row)
         EXPECT_FALSE(marked(row)) << row;
@@ -193,12 +193,12 @@ TEST_F(ScheduleChecksWindowTest, AnUnknownTransportCommandReadsAlikeInListAndPan
 {
     start();
     addQuietPrograms(1);
-    doc().modifyProgram(0, [](TOrvikProg &p) {
+    doc().modifyProgram(0, [](TimerProgram &p) {
         p.ActionCount = 2;
         p.ActionCode[1] = 3;
         p.ActionParam[1] = 254;
     });
-    window->ActiveSelected(0);
+    window->selectProgram(0);
     const FrameContent strip =
         window->programListModel()->index(0).data(ProgramListModel::FrameContentRole).value<FrameContent>();
     EXPECT_EQ(strip.actions[1], QStringLiteral("---"));
@@ -222,7 +222,7 @@ TEST_F(ScheduleChecksWindowTest, LongFindingsCarryTheirWholeTextAsATooltip)
 {
     start();
     addQuietPrograms(1);
-    doc().modifyProgram(0, [](TOrvikProg &p) { p.SetYear(2100); });
+    doc().modifyProgram(0, [](TimerProgram &p) { p.SetYear(2100); });
     trigger("Deutsch1");
     FindingsWindow &findings = openFindings();
     QTRY_COMPARE(findings.list()->topLevelItemCount(), 1);
@@ -248,9 +248,9 @@ TEST_F(ScheduleChecksWindowTest, DoubleClickOrEnterSelectsTheProgram)
 {
     start();
     addQuietPrograms(4);
-    doc().modifyProgram(2, [](TOrvikProg &p) { p.OnOff = 0; });
-    doc().modifyProgram(3, [](TOrvikProg &p) { p.ActionCount = 0; });
-    window->ActiveSelected(0);
+    doc().modifyProgram(2, [](TimerProgram &p) { p.OnOff = 0; });
+    doc().modifyProgram(3, [](TimerProgram &p) { p.ActionCount = 0; });
+    window->selectProgram(0);
     FindingsWindow &findings = openFindings();
     QTreeWidget *list = findings.list();
     QTRY_COMPARE(list->topLevelItemCount(), 2);
@@ -276,7 +276,7 @@ TEST_F(ScheduleChecksWindowTest, TransmitWithAnErrorAsksAndNoSendsNothing)
     ASSERT_TRUE(player.start(&error)) << error.toStdString();
     start();
     addQuietPrograms(2);
-    doc().modifyProgram(0, [](TOrvikProg &p) {
+    doc().modifyProgram(0, [](TimerProgram &p) {
         p.ActionCode[0] = 8;
         p.ActionParam[0] = 40;
     });
@@ -315,7 +315,7 @@ TEST_F(ScheduleChecksWindowTest, TransmitWithAnErrorAsksAndNoSendsNothing)
     EXPECT_TRUE(player.received().isEmpty());
 
     // Without errors, nothing changes: only the usual question.
-    doc().modifyProgram(0, [](TOrvikProg &p) { p.ActionCode[0] = 3; });
+    doc().modifyProgram(0, [](TimerProgram &p) { p.ActionCode[0] = 3; });
     prompts.log.clear();
     prompts.yesNo.push_back(false);
     trigger("Transmit1");
@@ -326,10 +326,10 @@ TEST_F(ScheduleChecksWindowTest, ValuesTheBlockCannotCarryAreRefusedWithoutAQues
 {
     start();
     addQuietPrograms(3);
-    doc().modifyProgram(0, [](TOrvikProg &p) { p.WeekDay = 17; });
-    doc().modifyProgram(2, [](TOrvikProg &p) { p.SetYear(2100); });
+    doc().modifyProgram(0, [](TimerProgram &p) { p.WeekDay = 17; });
+    doc().modifyProgram(2, [](TimerProgram &p) { p.SetYear(2100); });
     // An ordinary error as well: it is not asked about, the refusal comes first.
-    doc().modifyProgram(1, [](TOrvikProg &p) { p.TimerMode = 9; });
+    doc().modifyProgram(1, [](TimerProgram &p) { p.TimerMode = 9; });
     const QString refusal = QStringLiteral(
         "error: The player cannot take these programs as they are; nothing was sent or written:\n\n"
         "001 : The day of the week is 17: the player holds only 0 to 15 and would run something other than this "
@@ -350,7 +350,7 @@ TEST_F(ScheduleChecksWindowTest, TheQuestionListsTheFirstFiveErrors)
     start();
     addQuietPrograms(7);
     for (int row = 0; row < 7; ++row)
-        doc().modifyProgram(row, [](TOrvikProg &p) { p.TimerMode = 9; });
+        doc().modifyProgram(row, [](TimerProgram &p) { p.TimerMode = 9; });
     prompts.yesNo.push_back(false);
     trigger("Export1");
     ASSERT_EQ(prompts.log.size(), 1);

@@ -36,7 +36,7 @@ protected:
     // (Saturdays), a dated 8 long after the holidays; 7 is free.
     void startSchool(int extra = 0)
     {
-        ProjectData data = project(8, [](int i, TOrvikProg &p) {
+        ProjectData data = project(8, [](int i, TimerProgram &p) {
             p.TimerMode = 1;
             p.SetHour(8 + i % 5);
             p.SetMinute(0);
@@ -52,7 +52,7 @@ protected:
             }
         });
         for (int i = 0; i < extra; ++i) {
-            TOrvikProg p;
+            TimerProgram p;
             p.Number = quint8(10 + i);
             p.TimerMode = 1;
             data.Programs.append(p);
@@ -120,7 +120,7 @@ TEST_F(ScheduleCommandsTest, MenuItemsSitInFileAndEditAndSpeakTheLanguage)
     EXPECT_TRUE(edit->actions().contains(action("HolidayPeriod1")));
     EXPECT_EQ(action("PrintSchedule1")->text(), QStringLiteral("Print Schedule..."));
 
-    window->French1Click();
+    window->chooseFrench();
     emit file->aboutToShow();
     emit edit->aboutToShow();
     EXPECT_EQ(action("PrintSchedule1")->text(), QStringLiteral("Imprimer l'horaire..."));
@@ -221,7 +221,7 @@ TEST_F(ScheduleCommandsTest, PrintedPagesKeepThePdfsMarginsAndBothSayWhereTheyWe
     EXPECT_NEAR(paperLeft, pdfLeft, 0.5);
 
     // The notes speak the editor's language.
-    window->French1Click();
+    window->chooseFrench();
     prompts.dialogs.push_back(week(QDate(2026, 12, 16)));
     prompts.files.push_back(exported);
     trigger("ExportSchedulePdf1");
@@ -273,8 +273,8 @@ TEST_F(ScheduleCommandsTest, HolidayDialogPrechecksWhatWouldFireAndAddsTheProgra
     trigger("HolidayPeriod1");
 
     ASSERT_EQ(doc().count(), before + 2);
-    const TOrvikProg &off = doc().program(before);
-    const TOrvikProg &on = doc().program(before + 1);
+    const TimerProgram &off = doc().program(before);
+    const TimerProgram &on = doc().program(before + 1);
     EXPECT_EQ(off.Number, 7); // the lowest free numbers: 7, then 10
     EXPECT_EQ(on.Number, 10);
     EXPECT_EQ(off.Title, QByteArray("Holidays 20/12\x96" "03/01: off 1/1"));
@@ -326,7 +326,7 @@ TEST(HolidayCommandsSession, OneUndoStepRemovesEveryCreatedProgram)
     ProjectSession session;
     ProgramList bells;
     for (int i = 0; i < 10; ++i) {
-        TOrvikProg p;
+        TimerProgram p;
         p.Number = quint8(i + 1);
         p.TimerMode = 1;
         p.SetHour(8 + i);
@@ -380,7 +380,7 @@ protected:
     {
         ProgramList list;
         for (int i = 0; i < count; ++i) {
-            TOrvikProg p;
+            TimerProgram p;
             p.Number = quint8(i + 1);
             p.TimerMode = 1;
             p.SetHour(8 + i % 10);
@@ -458,7 +458,7 @@ TEST_F(HolidayCalendarTest, TheCheckedPeriodsAreCreatedAsOneUndoStep)
     const QDate days[] = {QDate(2026, 12, 18), QDate(2026, 12, 18), QDate(2027, 1, 4), QDate(2027, 1, 4),
                           QDate(2027, 2, 12),  QDate(2027, 2, 12),  QDate(2027, 2, 28), QDate(2027, 2, 28)};
     for (int i = 0; i < 8; ++i) {
-        const TOrvikProg &p = session.document()->program(10 + i);
+        const TimerProgram &p = session.document()->program(10 + i);
         EXPECT_EQ(QDate(p.GetYear(), p.GetMonth(), p.GetDay()), days[i]) << i;
         EXPECT_EQ(p.ActionCode[0], i % 4 < 2 ? 10 : 9) << i;
     }
@@ -511,7 +511,7 @@ TEST_F(HolidayCalendarTest, AProgramLeftOnThatWouldSwitchASilencedOneBackIsOffer
     school[1].ActionCount = 1;
     school[1].ActionCode[0] = 10;
     school[1].ActionParam[0] = 3;
-    TOrvikProg chime;
+    TimerProgram chime;
     chime.Number = 3;
     chime.TimerMode = 3;
     chime.Active = 0;
@@ -538,11 +538,11 @@ TEST_F(HolidayCalendarTest, AProgramLeftOnThatWouldSwitchASilencedOneBackIsOffer
         // No: the chime alone, and only the caretaker brings it back. Yes: the
         // caretaker too, and he alone comes back (the chime is off at midnight).
         ASSERT_EQ(session.document()->count(), first + (yes ? 2 : 1));
-        const TOrvikProg &off = session.document()->program(first);
+        const TimerProgram &off = session.document()->program(first);
         EXPECT_EQ(off.ActionCount, yes ? 2 : 1);
         EXPECT_EQ(off.ActionParam[0], yes ? 1 : 3);
         if (yes) {
-            const TOrvikProg &on = session.document()->program(first + 1);
+            const TimerProgram &on = session.document()->program(first + 1);
             EXPECT_EQ(on.ActionCount, 1);
             EXPECT_EQ(on.ActionParam[0], 1);
         }

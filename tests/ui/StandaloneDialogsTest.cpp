@@ -4,9 +4,9 @@
 #include "text/Links.h"
 #include "ui/UiLanguage.h"
 #include "ui/dialogs/ComPortDialog.h"
-#include "ui/dialogs/TForm2.h"
-#include "ui/dialogs/TOKBottomDlg.h"
-#include "ui/dialogs/TOKBottomDlg2.h"
+#include "ui/dialogs/AboutBox.h"
+#include "ui/dialogs/VerificationWindow.h"
+#include "ui/dialogs/DirectoryDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -97,7 +97,7 @@ TEST(DirectoryDialog, OpensAtTheGivenDirectoryListingHiddenSubdirectoriesOnly)
 {
     DirFixture fx;
     ASSERT_TRUE(fx.tmp.isValid());
-    TOKBottomDlg2 dialog;
+    DirectoryDialog dialog;
     auto *tree = child<QTreeView>(dialog, "LsDirTree211");
     ASSERT_NE(tree, nullptr);
     auto *model = qobject_cast<QFileSystemModel *>(tree->model());
@@ -137,7 +137,7 @@ TEST(DirectoryDialog, BringsTheGivenDirectoryIntoViewOnceItsBranchesAreRead)
     ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("zz/target")));
     const QString target = root + QStringLiteral("/zz/target");
 
-    TOKBottomDlg2 dialog;
+    DirectoryDialog dialog;
     auto *tree = child<QTreeView>(dialog, "LsDirTree211");
     ASSERT_NE(tree, nullptr);
     dialog.setSelectedPath(target);
@@ -157,7 +157,7 @@ TEST(DirectoryDialog, OpensWithTheGivenDirectoryAlreadyInSight)
         QDir(root).mkdir(QStringLiteral("a%1").arg(i, 2, 10, QLatin1Char('0')));
     ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("zz/target")));
 
-    TOKBottomDlg2 dialog;
+    DirectoryDialog dialog;
     auto *tree = child<QTreeView>(dialog, "LsDirTree211");
     ASSERT_NE(tree, nullptr);
     dialog.setSelectedPath(root + QStringLiteral("/zz/target"));
@@ -172,7 +172,7 @@ TEST(DirectoryDialog, OpensWithTheGivenDirectoryAlreadyInSight)
 TEST(DirectoryDialog, SelectedPathIsTheGivenTextUntilTheUserPicksAnother)
 {
     DirFixture fx;
-    TOKBottomDlg2 dialog;
+    DirectoryDialog dialog;
     auto *tree = child<QTreeView>(dialog, "LsDirTree211");
     ASSERT_NE(tree, nullptr);
     auto *model = qobject_cast<QFileSystemModel *>(tree->model());
@@ -217,7 +217,7 @@ TEST(DirectoryDialog, OkAndEnterAcceptCancelAndEscapeReject)
     const QString paths[] = {fx.root, fx.root + QStringLiteral("/missing")};
     for (const auto &c : cases)
         for (const QString &path : paths) {
-            TOKBottomDlg2 dialog;
+            DirectoryDialog dialog;
             dialog.setSelectedPath(path);
             auto *tree = child<QTreeView>(dialog, "LsDirTree211");
             ASSERT_NE(tree, nullptr);
@@ -262,8 +262,8 @@ TEST(Dialogs, CaptionsFollowTheInterfaceLanguageAtEachShow)
     };
     LanguageGuard guard;
     // Created once and shown again after each switch, as the editor does.
-    TOKBottomDlg2 directory;
-    TForm2 about;
+    DirectoryDialog directory;
+    AboutBox about;
     ComPortDialog ports;
     for (const auto &c : cases) {
         setUiLanguage(c.language);
@@ -302,7 +302,7 @@ TEST(Dialogs, CaptionsFollowTheInterfaceLanguageAtEachShow)
 
 TEST(VerificationWindow, HoldsTheLinesItIsGivenReadOnlyInAFixedPitchFont)
 {
-    TOKBottomDlg window;
+    VerificationWindow window;
     EXPECT_EQ(window.objectName(), QStringLiteral("OKBottomDlg"));
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Vérif"));
     EXPECT_EQ(window.minimumSize(), QSize(464, 436));
@@ -334,7 +334,7 @@ TEST(VerificationWindow, HoldsTheLinesItIsGivenReadOnlyInAFixedPitchFont)
 
 TEST(AboutBox, FixedBoxWithBothPicturesClosedByOkOrEnter)
 {
-    TForm2 about;
+    AboutBox about;
     EXPECT_EQ(about.objectName(), QStringLiteral("Form2"));
     EXPECT_EQ(about.minimumSize(), QSize(431, 124));
     EXPECT_EQ(about.maximumSize(), QSize(431, 124));

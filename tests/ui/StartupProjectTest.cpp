@@ -3,7 +3,7 @@
 
 #include "MainWindowFixture.h"
 
-#include "ui/main/TForm1.h"
+#include "ui/main/MainWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +17,7 @@ TEST_F(MainWindowTest, StartupProjectIsOpenedInsteadOfTheLastOne)
     given.Project.ProjectName = "Given";
     const QString file = writeProject("given.prg", given);
 
-    window = std::make_unique<TForm1>(&prompts, settingsPath(), dir.path());
+    window = std::make_unique<MainWindow>(&prompts, settingsPath(), dir.path());
     window->setDateFormat(DateFormat{});
     window->progressDialog()->setCloseDelay(0);
     window->setStartupProject(file);
@@ -42,7 +42,7 @@ TEST_F(MainWindowTest, StartupProjectIsOpenedInsteadOfTheLastOne)
 
 TEST_F(MainWindowTest, InstalledAmongTheSystemsProgramsTheFirstExportStartsAtHome)
 {
-    window = std::make_unique<TForm1>(&prompts, settingsPath(), QStringLiteral("/usr/bin"));
+    window = std::make_unique<MainWindow>(&prompts, settingsPath(), QStringLiteral("/usr/bin"));
     EXPECT_EQ(window->ExportPath(), QDir::homePath() + QLatin1Char('/'));
 }
 
@@ -59,7 +59,7 @@ TEST_F(MainWindowTest, AStartPathThatCannotBeOpenedGivesAnEmptyProjectAndTheMess
         SCOPED_TRACE(c.name);
         // The last project is there, but the user asked for another one.
         writeSettings(writeProject("last.prg", project(3)));
-        window = std::make_unique<TForm1>(&prompts, settingsPath(), dir.path());
+        window = std::make_unique<MainWindow>(&prompts, settingsPath(), dir.path());
         window->setDateFormat(DateFormat{});
         window->progressDialog()->setCloseDelay(0);
         window->setStartupProject(c.path);

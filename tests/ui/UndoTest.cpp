@@ -37,14 +37,14 @@ protected:
     // Five programs in two colour groups, the third current, the project saved.
     void startWithProject()
     {
-        const QString file = writeProject("five.prg", project(5, [](int i, TOrvikProg &p) {
+        const QString file = writeProject("five.prg", project(5, [](int i, TimerProgram &p) {
             p.Color = PaletteColor(i % 2 == 0 ? 1 : 2);
             p.Commentary = {"note " + QByteArray::number(i)};
         }));
         writeSettings(file);
         start();
         ASSERT_EQ(doc().count(), 5);
-        window->ActiveSelected(2);
+        window->selectProgram(2);
         ASSERT_FALSE(window->IsModified());
     }
 
@@ -64,7 +64,7 @@ protected:
     }
 
     struct State {
-        TOrvikGroup project;
+        ProjectProperties project;
         ProgramList programs;
         int current;
     };
@@ -157,7 +157,7 @@ TEST_F(UndoTest, EachKindOfEditIsUndoneAndRedoneExactly)
     startWithProject();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        window->ActiveSelected(2);
+        window->selectProgram(2);
         const State before = state();
         const int steps = stack()->index();
         c.edit();
@@ -181,7 +181,7 @@ TEST_F(UndoTest, UndoingBackToTheSavePointLeavesNothingToSaveOnClose)
     startWithProject();
     EXPECT_FALSE(action("Undo1")->isEnabled());
     EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("[*]")));
-    window->SpeedButton1Click();
+    window->newProgram();
     click(panelChild<QCheckBox>("mxFlatCheckBox1"));
     EXPECT_TRUE(window->IsModified());
     EXPECT_TRUE(window->isWindowModified());
@@ -200,12 +200,12 @@ TEST_F(UndoTest, UndoOfAColourGroupDeleteOf200ProgramsRestoresOrderNumbersAndSel
 {
     start();
     // 250 programs, four in five of colour group 3, numbered out of order.
-    ProjectData data = project(250, [](int i, TOrvikProg &p) {
+    ProjectData data = project(250, [](int i, TimerProgram &p) {
         p.Number = quint8(250 - i);
         p.Color = PaletteColor(i % 5 == 4 ? 1 : 3);
     });
     doc().replaceAll(data);
-    window->ActiveSelected(117);
+    window->selectProgram(117);
     const State before = state();
     prompts.yesNo.push_back(true);
     trigger("ColorGroup29");
@@ -248,8 +248,8 @@ TEST_F(UndoTest, NewOpenAndImportStartAnEmptyStack)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        window->SpeedButton1Click();
-        window->SpeedButton1Click();
+        window->newProgram();
+        window->newProgram();
         ASSERT_TRUE(action("Undo1")->isEnabled());
         c.command();
         EXPECT_EQ(stack()->count(), 0);
@@ -261,7 +261,7 @@ TEST_F(UndoTest, NewOpenAndImportStartAnEmptyStack)
 TEST_F(UndoTest, TypingIsOneStepPerFieldAndTheCaptionNamesIt)
 {
     startWithProject();
-    const TOrvikProg before = doc().program(2);
+    const TimerProgram before = doc().program(2);
     // A title of ten characters typed key by key in the title dialog.
     prompts.dialogs.push_back([](QDialog *d) {
         auto *edit = d->findChild<QLineEdit *>(QStringLiteral("Edit2"));
@@ -283,12 +283,12 @@ TEST_F(UndoTest, TypingIsOneStepPerFieldAndTheCaptionNamesIt)
     EXPECT_EQ(doc().program(2), before);
 
     // The caption names what Undo takes back, in the interface language.
-    window->ActiveSelected(1);
+    window->selectProgram(1);
     prompts.yesNo.push_back(true);
     trigger("Delete1");
     EXPECT_EQ(action("Undo1")->text(), QStringLiteral("&Undo Delete Program 002"));
     EXPECT_EQ(action("Redo1")->text(), QStringLiteral("&Redo"));
-    window->French1Click();
+    window->chooseFrench();
     EXPECT_EQ(action("Undo1")->text(), QStringLiteral("&Annuler Supprimer le programme 002"));
     trigger("Undo1");
     EXPECT_EQ(action("Redo1")->text(), QStringLiteral("&Rétablir Supprimer le programme 002"));

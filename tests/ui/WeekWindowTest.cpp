@@ -30,9 +30,9 @@ private:
     QLocale m_old;
 };
 
-TOrvikProg daily(int number, int hour, int minute)
+TimerProgram daily(int number, int hour, int minute)
 {
-    TOrvikProg p;
+    TimerProgram p;
     p.Number = quint8(number);
     p.TimerMode = 1;
     p.SetHour(hour);
@@ -69,14 +69,14 @@ TEST(WeekWindow, AnEditMovesTheMarkAndASwitchedOffProgramDisappears)
     ASSERT_TRUE(before.isValid());
     EXPECT_TRUE(view->cellRect(2, 8).contains(before));
 
-    doc.modifyProgram(0, [](TOrvikProg &p) { p.SetHour(14); });
+    doc.modifyProgram(0, [](TimerProgram &p) { p.SetHour(14); });
     const QRect after = view->markRect(firingOf(window, 1, 2));
     EXPECT_TRUE(view->cellRect(2, 14).contains(after));
     EXPECT_GT(after.top(), before.top());
     EXPECT_EQ(view->firingAt(after.center()), firingOf(window, 1, 2));
 
     // From Friday 12:00 on, 1 switches 2 off: Saturday and Sunday lose their 09:30 mark.
-    doc.modifyProgram(0, [](TOrvikProg &p) {
+    doc.modifyProgram(0, [](TimerProgram &p) {
         p.TimerMode = 2;
         p.WeekDay = 5;
         p.SetHour(12);
@@ -120,7 +120,7 @@ TEST(WeekWindow, CountsTheFlagsFromTodayAndSaysSo)
     LocaleScope locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
     ProjectDocument doc;
     ProjectData data;
-    TOrvikProg in = daily(1, 7, 30), out = daily(2, 17, 30), chime = daily(3, 0, 0);
+    TimerProgram in = daily(1, 7, 30), out = daily(2, 17, 30), chime = daily(3, 0, 0);
     in.ActionCount = out.ActionCount = 1;
     in.ActionCode[0] = 9;
     out.ActionCode[0] = 10;
@@ -188,7 +188,7 @@ TEST_F(WeekWindowInEditor, AClickOnAMarkOrAnAgendaRowSelectsTheProgram)
     ProjectData data;
     data.Programs = {daily(1, 8, 0), daily(2, 9, 0), daily(3, 10, 0)};
     writeSettings(writeProject("week.prg", data));
-    TForm1 &w = start();
+    MainWindow &w = start();
     ASSERT_EQ(w.CurrentFrame(), 0);
 
     trigger("WeekAtAGlance1");

@@ -48,9 +48,9 @@ protected:
     }
 
     // The main window low on its screen, as a user leaves it.
-    TForm1 &startLow()
+    MainWindow &startLow()
     {
-        TForm1 &w = start(QSize(600, 250));
+        MainWindow &w = start(QSize(600, 250));
         const QRect screen = w.screen()->availableGeometry();
         w.move(screen.left() + 100, screen.bottom() - 260);
         return w;
@@ -77,7 +77,7 @@ protected:
 
 TEST_F(WindowPlacementTest, WeekAndFindingsWindowsOpenWhollyOnTheMainWindowsScreen)
 {
-    TForm1 &w = startLow();
+    MainWindow &w = startLow();
     trigger("WeekAtAGlance1");
     ASSERT_NE(w.weekWindow(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.weekWindow()));
@@ -94,7 +94,7 @@ TEST_F(WindowPlacementTest, WeekAndFindingsWindowsOpenWhollyOnTheMainWindowsScre
 
 TEST_F(WindowPlacementTest, AWindowReopensWhereTheUserLeftItEvenAsANewWindow)
 {
-    TForm1 &w = startLow();
+    MainWindow &w = startLow();
     trigger("CheckSchedule1");
     FindingsWindow *findings = w.findingsWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(findings));

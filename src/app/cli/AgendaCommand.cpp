@@ -93,7 +93,7 @@ qint64 writeText(const ProgramList &programs, QDate from, int days, QDate since)
     std::array<QByteArray, 256> tails;
     for (const int row : CountingRows(programs))
         if (row >= 0) {
-            const TOrvikProg &p = programs[row];
+            const TimerProgram &p = programs[row];
             tails[p.Number] = QStringLiteral("  %1  %2  %3\n")
                                   .arg(ZeroPadded(p.Number, 3), PrintableTitle(p.Title),
                                        ActionsInWords(p, kEnglish).join(QStringLiteral("; ")))
@@ -116,7 +116,7 @@ qint64 writeJson(const ProgramList &programs, QDate from, int days, QDate since)
     std::array<QByteArray, 256> tails;
     for (const int row : CountingRows(programs))
         if (row >= 0) {
-            const TOrvikProg &p = programs[row];
+            const TimerProgram &p = programs[row];
             const QByteArray title = QJsonDocument(QJsonArray{cp1252::toUnicode(p.Title)}).toJson(QJsonDocument::Compact);
             const QByteArray actions =
                 QJsonDocument(QJsonArray::fromStringList(ActionsInWords(p, kEnglish))).toJson(QJsonDocument::Compact);
@@ -148,7 +148,7 @@ QByteArray projectTag(const QString &path, const ProgramList &programs)
     if (file.open(QIODevice::ReadOnly) && hash.addData(&file))
         return hash.result().toHex().left(12);
     // Unreadable a second time: the programs themselves still tell the projects apart.
-    for (const TOrvikProg &p : programs)
+    for (const TimerProgram &p : programs)
         hash.addData(QByteArray(1, char(p.Number)) + p.Title);
     return hash.result().toHex().left(12);
 }

@@ -54,9 +54,9 @@ QString modeName(quint8 mode)
     }
 }
 
-int usedActions(const TOrvikProg &p) { return std::min<int>(p.ActionCount, kActionSlots); }
+int usedActions(const TimerProgram &p) { return std::min<int>(p.ActionCount, kActionSlots); }
 
-QString actionsInWords(const TOrvikProg &p)
+QString actionsInWords(const TimerProgram &p)
 {
     QStringList words;
     for (int k = 0; k < usedActions(p); ++k)
@@ -70,7 +70,7 @@ QString table(const ProgramList &programs)
 {
     QList<QStringList> rows{{QStringLiteral("No."), QStringLiteral("Active"), QStringLiteral("Mode"),
                              QStringLiteral("Schedule"), QStringLiteral("Actions"), QStringLiteral("Title")}};
-    for (const TOrvikProg &p : programs)
+    for (const TimerProgram &p : programs)
         rows.append({ZeroPadded(p.Number, 3), p.Active == 1 ? QStringLiteral("yes") : QStringLiteral("no"),
                      modeName(p.TimerMode), ScheduleText(p, kEnglish).simplified(), actionsInWords(p),
                      printable(p.Title)});
@@ -96,7 +96,7 @@ QJsonArray jsonLines(const TextLines &lines)
     return a;
 }
 
-QJsonObject json(const TOrvikProg &p)
+QJsonObject json(const TimerProgram &p)
 {
     QJsonArray actions;
     for (int k = 0; k < kActionSlots; ++k) {
@@ -133,7 +133,7 @@ QJsonObject json(const TOrvikProg &p)
     };
 }
 
-QJsonObject json(const TOrvikGroup &g)
+QJsonObject json(const ProjectProperties &g)
 {
     return QJsonObject{
         {QStringLiteral("name"), cp1252::toUnicode(g.ProjectName)},
@@ -257,7 +257,7 @@ int runShow(const QStringList &args)
 
     if (parser.isSet(asJson)) {
         QJsonArray programs;
-        for (const TOrvikProg &p : data.Programs)
+        for (const TimerProgram &p : data.Programs)
             programs.append(json(p));
         QJsonObject root{{QStringLiteral("kind"), schedule ? QStringLiteral("schedule") : QStringLiteral("project")},
                          {QStringLiteral("programs"), programs}};

@@ -4,7 +4,7 @@
 
 #include "storage/SettingsFile.h"
 #include "ui/QtPrompts.h"
-#include "ui/main/TForm1.h"
+#include "ui/main/MainWindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -79,7 +79,7 @@ int main(int argc, char *argv[])
     const QString startupProject = files.isEmpty() ? QString() : QFileInfo(files.first()).absoluteFilePath();
 
     horalis::QtPrompts prompts;
-    horalis::TForm1 window(&prompts, horalis::SettingsPath(QCoreApplication::applicationFilePath()));
+    horalis::MainWindow window(&prompts, horalis::SettingsPath(QCoreApplication::applicationFilePath()));
     if (!startupProject.isEmpty())
         window.setStartupProject(startupProject);
     window.show();

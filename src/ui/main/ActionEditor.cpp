@@ -143,8 +143,8 @@ ActionEditor::ActionEditor(ProjectSession *session, Prompts *prompts, QWidget *p
         cell->addLayout(buttons, 0, 0);
         box->addLayout(cell);
 
-        connect(row.main, &QToolButton::clicked, this, [this, b = row.main] { SpeedButton12Click(b); });
-        connect(row.value, &QToolButton::clicked, this, [this, b = row.value] { SpeedButton18Click(b); });
+        connect(row.main, &QToolButton::clicked, this, [this, b = row.main] { chooseAction(b); });
+        connect(row.value, &QToolButton::clicked, this, [this, b = row.value] { chooseValue(b); });
     }
     box->addStretch(1);
 
@@ -253,7 +253,7 @@ int ActionEditor::currentRow() const { return m_session->current(); }
 
 bool ActionEditor::hasProgram() const { return currentRow() >= 0 && currentRow() < m_document->count(); }
 
-const TOrvikProg &ActionEditor::program() const { return m_document->program(currentRow()); }
+const TimerProgram &ActionEditor::program() const { return m_document->program(currentRow()); }
 
 void ActionEditor::setRowLabelEnabled(int slot, bool enabled)
 {
@@ -331,7 +331,7 @@ void ActionEditor::CaptionActionSlot(int slot)
     if (!hasProgram())
         return;
     const std::size_t i = std::size_t(slot - 1);
-    const TOrvikProg &p = program();
+    const TimerProgram &p = program();
     row.main->setText(ActionDescription(p.ActionCode[i], p.ActionParam[i], uiLanguage()));
     if (p.ActionCode[i] == 6)
         row.value->setText(rowText(kValue) + QStringLiteral(" : ") + ZeroPadded(p.ActionValue[i], 3));
@@ -342,7 +342,7 @@ void ActionEditor::ShowActions()
     ResetActionArea();
     if (!hasProgram())
         return;
-    const TOrvikProg &p = program();
+    const TimerProgram &p = program();
     const int count = p.ActionCount;
     for (int i = 1; i <= count && i <= kActionSlots; ++i) {
         // Slot 6 is an action only when exactly six are counted; a larger
@@ -355,7 +355,7 @@ void ActionEditor::ShowActions()
     }
 }
 
-void ActionEditor::SpeedButton12Click(QAbstractButton *sender)
+void ActionEditor::chooseAction(QAbstractButton *sender)
 {
     if (!sender)
         return;
@@ -366,7 +366,7 @@ void ActionEditor::SpeedButton12Click(QAbstractButton *sender)
         storeChoice(chosen);
 }
 
-void ActionEditor::SpeedButton18Click(QAbstractButton *sender)
+void ActionEditor::chooseValue(QAbstractButton *sender)
 {
     if (!sender)
         return;
@@ -395,7 +395,7 @@ void ActionEditor::storeChoice(QAction *chosen)
     } else if (top != m_topEntries.end()) {
         const ActionMenuKind &kind = kActionMenuKinds[std::size_t(top - m_topEntries.begin())];
         if (!kind.code) // "No Action...": this slot and all after it go
-            m_session->editProgram(currentRow(), ProgramField::Actions, [slot](TOrvikProg &p) {
+            m_session->editProgram(currentRow(), ProgramField::Actions, [slot](TimerProgram &p) {
                 RemoveActionsFrom(p, slot);
                 NormalizeActions(p);
             });
@@ -412,7 +412,7 @@ void ActionEditor::storeChoice(QAction *chosen)
 void ActionEditor::storeAction(int slot, ActionCode code, quint8 param)
 {
     // The choice and the fillers it implies after an ending action: one step.
-    m_session->editProgram(currentRow(), ProgramField::Actions, [slot, code, param](TOrvikProg &p) {
+    m_session->editProgram(currentRow(), ProgramField::Actions, [slot, code, param](TimerProgram &p) {
         StoreActionChoice(p, slot, code, param);
         NormalizeActions(p);
     });

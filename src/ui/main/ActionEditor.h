@@ -8,7 +8,7 @@
 // program; the panel follows the document's change and redraws the rows.
 
 #include "model/ActionRules.h"
-#include "model/OrvikProg.h"
+#include "model/TimerProgram.h"
 #include "ui/main/ProgramMenus.h"
 
 #include <QFrame>
@@ -59,8 +59,8 @@ public:
     // The action menu's captions in the current interface language.
     void ApplyLanguage();
 
-    void SpeedButton12Click(QAbstractButton *sender);
-    void SpeedButton18Click(QAbstractButton *sender);
+    void chooseAction(QAbstractButton *sender);
+    void chooseValue(QAbstractButton *sender);
 
     // Icon `index` (0..26) of the action image list.
     static QIcon ActionIcon(int index);
@@ -81,7 +81,7 @@ private:
     };
 
     bool hasProgram() const;
-    const TOrvikProg &program() const;
+    const TimerProgram &program() const;
     void storeChoice(QAction *chosen);
     void storeAction(int slot, ActionCode code, quint8 param);
     void setRowLabelEnabled(int slot, bool enabled);

@@ -10,8 +10,8 @@
 #include "ui/Prompts.h"
 #include "text/Catalogue.h"
 #include "ui/UiLanguage.h"
-#include "ui/dialogs/TOKBottomDlg3.h"
-#include "ui/dialogs/TOKBottomDlg4.h"
+#include "ui/dialogs/CommentaryDialog.h"
+#include "ui/dialogs/TitleDialog.h"
 #include "ui/main/ActionEditor.h"
 #include "ui/main/ColumnMenu.h"
 #include "ui/main/ProgramMenus.h"
@@ -71,8 +71,8 @@ EditorPanel::EditorPanel(ProjectSession *session, Prompts *prompts, QWidget *par
     setFixedHeight(kExpandedHeight);
 
     buildControls();
-    m_commentaryDialog = new TOKBottomDlg3(this);
-    m_titleDialog = new TOKBottomDlg4(this);
+    m_commentaryDialog = new CommentaryDialog(this);
+    m_titleDialog = new TitleDialog(this);
     ApplyLanguage();
     setEnabled(false);
 
@@ -113,7 +113,7 @@ void EditorPanel::repairCurrent()
         m_session->normalizeActions(currentRow());
 }
 
-void EditorPanel::edit(ProgramField field, const std::function<void(TOrvikProg &)> &change)
+void EditorPanel::edit(ProgramField field, const std::function<void(TimerProgram &)> &change)
 {
     const QScopedValueRollback<bool> editing(m_editing, true);
     m_session->editProgram(currentRow(), field, change);
@@ -147,72 +147,72 @@ void EditorPanel::showProgram()
     }
     setEnabled(true);
 
-    const TOrvikProg &p = m_document->program(currentRow());
+    const TimerProgram &p = m_document->program(currentRow());
 
     // Showing a program is not editing it: no handler may write back.
-    const QSignalBlocker b1(mxFlatCheckBox1), b2(mxFlatCheckBox2), b3(mxFlatCheckBox3), b4(m_modes),
-        b5(mxFlatDateTimePicker1), b6(mxFlatDateTimePicker2), b7(mxFlatComboBox1), b8(mxFlatSpinEdit1);
+    const QSignalBlocker b1(m_activeBox), b2(m_priorityBox), b3(m_onOffBox), b4(m_modes),
+        b5(m_timeEdit), b6(m_dateEdit), b7(m_weekDayBox), b8(m_minuteSpin);
 
-    Panel2->setText(ZeroPadded(p.Number, 3));
-    StaticText1->setText(cp1252::toUnicode(p.Title));
-    QPalette swatch = Shape8->palette();
+    m_number->setText(ZeroPadded(p.Number, 3));
+    m_title->setText(cp1252::toUnicode(p.Title));
+    QPalette swatch = m_colorSwatch->palette();
     swatch.setColor(QPalette::Window, QColor::fromRgb(ToRgb(p.Color)));
-    Shape8->setPalette(swatch);
+    m_colorSwatch->setPalette(swatch);
     showCommentary();
 
-    mxFlatCheckBox2->setChecked(p.Priority != 0);
-    mxFlatCheckBox3->setChecked(p.OnOff != 0);
-    mxFlatCheckBox1->setChecked(p.Active != 0);
+    m_priorityBox->setChecked(p.Priority != 0);
+    m_onOffBox->setChecked(p.OnOff != 0);
+    m_activeBox->setChecked(p.Active != 0);
 
     const int mode = p.TimerMode <= 3 ? p.TimerMode : 0;
-    mxFlatRadioButton[mode]->setChecked(true);
+    m_modeButtons[mode]->setChecked(true);
 
-    mxFlatDateTimePicker1->setTime(toQTime(p.Time));
-    mxFlatDateTimePicker2->setDate(toQDate(p.Date));
+    m_timeEdit->setTime(toQTime(p.Time));
+    m_dateEdit->setDate(toQDate(p.Date));
 
-    mxFlatComboBox1->setCurrentIndex(p.WeekDay >= 1 && p.WeekDay <= 7 ? p.WeekDay - 1 : -1);
+    m_weekDayBox->setCurrentIndex(p.WeekDay >= 1 && p.WeekDay <= 7 ? p.WeekDay - 1 : -1);
 
-    const int minute = mxFlatDateTimePicker1->time().minute();
-    mxFlatSpinEdit1->setValue(minute);
-    mxFlatPanel1->setText(ZeroPadded(minute, 2));
+    const int minute = m_timeEdit->time().minute();
+    m_minuteSpin->setValue(minute);
+    m_minuteText->setText(ZeroPadded(minute, 2));
 
     m_actions->ShowActions();
 }
 
 void EditorPanel::showCommentary()
 {
-    const TOrvikProg &p = m_document->program(currentRow());
+    const TimerProgram &p = m_document->program(currentRow());
     QStringList lines;
     lines.reserve(p.Commentary.size());
     for (const Text &line : p.Commentary)
         lines << cp1252::toUnicode(line);
-    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    m_commentary->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 void EditorPanel::ApplyLanguage()
 {
-    Image16->setToolTip(Tr(editor_text::kCollapsePanel));
-    Image19->setToolTip(Tr(editor_text::kExpandPanel));
-    mxFlatCheckBox1->setText(Tr(text::Panel::Activate));
-    mxFlatCheckBox2->setText(Tr(text::Panel::Priority));
-    mxFlatCheckBox3->setText(Tr(text::Panel::OnOff));
-    Label7->setText(Tr(text::Panel::Color));
-    Label1->setText(Tr(text::Panel::TimerMode));
-    Label3->setText(Tr(text::Panel::Comments));
-    Label5->setText(Tr(text::Panel::Number));
-    Label17->setText(Tr(text::Panel::Clock));
+    m_collapseButton->setToolTip(Tr(editor_text::kCollapsePanel));
+    m_expandButton->setToolTip(Tr(editor_text::kExpandPanel));
+    m_activeBox->setText(Tr(text::Panel::Activate));
+    m_priorityBox->setText(Tr(text::Panel::Priority));
+    m_onOffBox->setText(Tr(text::Panel::OnOff));
+    m_colorLabel->setText(Tr(text::Panel::Color));
+    m_timerModeLabel->setText(Tr(text::Panel::TimerMode));
+    m_commentsLabel->setText(Tr(text::Panel::Comments));
+    m_numberLabel->setText(Tr(text::Panel::Number));
+    m_clockLabel->setText(Tr(text::Panel::Clock));
     const text::Panel modes[] = {text::Panel::Date, text::Panel::EveryDay, text::Panel::Every};
     for (int i = 0; i < 3; ++i)
-        mxFlatRadioButton[i]->setText(Tr(modes[i]));
-    mxFlatRadioButton[3]->setText(Tr(text::Panel::StartAt));
+        m_modeButtons[i]->setText(Tr(modes[i]));
+    m_modeButtons[3]->setText(Tr(text::Panel::StartAt));
     m_actions->ApplyLanguage();
 
     {
-        const QSignalBlocker blocker(mxFlatComboBox1);
-        const int selected = mxFlatComboBox1->currentIndex();
+        const QSignalBlocker blocker(m_weekDayBox);
+        const int selected = m_weekDayBox->currentIndex();
         for (int d = 0; d < 7; ++d)
-            mxFlatComboBox1->setItemText(d, Tr(text::DayName(d)));
-        mxFlatComboBox1->setCurrentIndex(selected);
+            m_weekDayBox->setItemText(d, Tr(text::DayName(d)));
+        m_weekDayBox->setCurrentIndex(selected);
     }
 
     if (hasProgram())
@@ -222,23 +222,23 @@ void EditorPanel::ApplyLanguage()
 
 bool EditorPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress && watched == Shape8) {
-        Shape8MouseDown(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+    if (event->type() == QEvent::MouseButtonPress && watched == m_colorSwatch) {
+        chooseColor(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         return true;
     }
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton) {
-            if (watched == StaticText1)
-                StaticText1Click();
-            else if (watched == Memo1->viewport())
-                Memo1Click();
-            else if (watched == Panel2)
-                Panel2Click();
-            else if (watched == Image16)
-                Image16Click();
-            else if (watched == Image19)
-                Image19Click();
+            if (watched == m_title)
+                editTitle();
+            else if (watched == m_commentary->viewport())
+                editCommentary();
+            else if (watched == m_number)
+                chooseNumber();
+            else if (watched == m_collapseButton)
+                collapse();
+            else if (watched == m_expandButton)
+                expand();
             else
                 return QFrame::eventFilter(watched, event);
             return true;
@@ -247,31 +247,31 @@ bool EditorPanel::eventFilter(QObject *watched, QEvent *event)
     return QFrame::eventFilter(watched, event);
 }
 
-void EditorPanel::mxFlatCheckBox1Click()
+void EditorPanel::toggleActive()
 {
     if (!hasProgram())
         return;
-    const quint8 value = mxFlatCheckBox1->isChecked() ? 1 : 0;
-    edit(ProgramField::Active, [value](TOrvikProg &p) { p.Active = value; });
+    const quint8 value = m_activeBox->isChecked() ? 1 : 0;
+    edit(ProgramField::Active, [value](TimerProgram &p) { p.Active = value; });
 }
 
-void EditorPanel::mxFlatCheckBox2Click()
+void EditorPanel::togglePriority()
 {
     if (!hasProgram())
         return;
-    const quint8 value = mxFlatCheckBox2->isChecked() ? 1 : 0;
-    edit(ProgramField::Priority, [value](TOrvikProg &p) { p.Priority = value; });
+    const quint8 value = m_priorityBox->isChecked() ? 1 : 0;
+    edit(ProgramField::Priority, [value](TimerProgram &p) { p.Priority = value; });
 }
 
-void EditorPanel::mxFlatCheckBox3Click()
+void EditorPanel::toggleOnOff()
 {
     if (!hasProgram())
         return;
-    const quint8 value = mxFlatCheckBox3->isChecked() ? 1 : 0;
-    edit(ProgramField::OnOff, [value](TOrvikProg &p) { p.OnOff = value; });
+    const quint8 value = m_onOffBox->isChecked() ? 1 : 0;
+    edit(ProgramField::OnOff, [value](TimerProgram &p) { p.OnOff = value; });
 }
 
-void EditorPanel::mxFlatRadioButton1Click(QAbstractButton *sender)
+void EditorPanel::chooseTimerMode(QAbstractButton *sender)
 {
     if (!hasProgram() || !sender)
         return;
@@ -279,70 +279,70 @@ void EditorPanel::mxFlatRadioButton1Click(QAbstractButton *sender)
     // restores the earlier schedule.
     const bool checked = sender->isChecked();
     const auto mode = quint8(sender->property("tag").toInt() - 1);
-    edit(ProgramField::TimerMode, [checked, mode](TOrvikProg &p) {
+    edit(ProgramField::TimerMode, [checked, mode](TimerProgram &p) {
         if (checked)
             p.TimerMode = mode;
     });
 }
 
-void EditorPanel::mxFlatDateTimePicker1Change()
+void EditorPanel::timeEdited()
 {
     if (!hasProgram())
         return;
-    const QTime t = mxFlatDateTimePicker1->time();
+    const QTime t = m_timeEdit->time();
     // The "XX" field is the clock's minute in every hour: it shows what the
     // clock now says, and the arrows step from there.
     {
-        const QSignalBlocker blocker(mxFlatSpinEdit1);
-        mxFlatSpinEdit1->setValue(t.minute());
+        const QSignalBlocker blocker(m_minuteSpin);
+        m_minuteSpin->setValue(t.minute());
     }
-    mxFlatPanel1->setText(ZeroPadded(t.minute(), 2));
+    m_minuteText->setText(ZeroPadded(t.minute(), 2));
     const TDateTime value = EncodeTime(t.hour(), t.minute(), t.second(), t.msec());
-    edit(ProgramField::Time, [value](TOrvikProg &p) { p.Time = value; });
+    edit(ProgramField::Time, [value](TimerProgram &p) { p.Time = value; });
 }
 
-void EditorPanel::mxFlatDateTimePicker2Change()
+void EditorPanel::dateEdited()
 {
     if (!hasProgram())
         return;
-    const QDate d = mxFlatDateTimePicker2->date();
+    const QDate d = m_dateEdit->date();
     if (!d.isValid() || !IsValidDate(d.year(), d.month(), d.day()))
         return;
     const TDateTime value = EncodeDate(d.year(), d.month(), d.day());
-    edit(ProgramField::Date, [value](TOrvikProg &p) { p.SetDate(value); });
+    edit(ProgramField::Date, [value](TimerProgram &p) { p.SetDate(value); });
 }
 
-void EditorPanel::mxFlatComboBox1Change()
+void EditorPanel::weekDayChosen()
 {
     if (!hasProgram())
         return;
-    const auto day = quint8(mxFlatComboBox1->currentIndex() + 1);
-    edit(ProgramField::WeekDay, [day](TOrvikProg &p) { p.WeekDay = day; });
+    const auto day = quint8(m_weekDayBox->currentIndex() + 1);
+    edit(ProgramField::WeekDay, [day](TimerProgram &p) { p.WeekDay = day; });
 }
 
-void EditorPanel::mxFlatSpinEdit1Change()
+void EditorPanel::minuteEdited()
 {
     if (!hasProgram())
         return;
     // The arrows replace the minute of the clock as it now stands.
-    const QTime current = mxFlatDateTimePicker1->time();
-    int minute = mxFlatSpinEdit1->value();
+    const QTime current = m_timeEdit->time();
+    int minute = m_minuteSpin->value();
     if (minute <= 0) {
         minute = 0;
-        const QSignalBlocker blocker(mxFlatSpinEdit1);
-        mxFlatSpinEdit1->setValue(0);
+        const QSignalBlocker blocker(m_minuteSpin);
+        m_minuteSpin->setValue(0);
     }
-    mxFlatPanel1->setText(ZeroPadded(minute, 2));
+    m_minuteText->setText(ZeroPadded(minute, 2));
     const QTime changed(current.hour(), minute, current.second(), current.msec());
     {
-        const QSignalBlocker blocker(mxFlatDateTimePicker1);
-        mxFlatDateTimePicker1->setTime(changed);
+        const QSignalBlocker blocker(m_timeEdit);
+        m_timeEdit->setTime(changed);
     }
     const TDateTime value = EncodeTime(changed.hour(), changed.minute(), changed.second(), changed.msec());
-    edit(ProgramField::Minute, [value](TOrvikProg &p) { p.Time = value; });
+    edit(ProgramField::Minute, [value](TimerProgram &p) { p.Time = value; });
 }
 
-void EditorPanel::Memo1Click()
+void EditorPanel::editCommentary()
 {
     if (!hasProgram())
         return;
@@ -354,7 +354,7 @@ void EditorPanel::Memo1Click()
     emit focusReleaseRequested();
 }
 
-void EditorPanel::StaticText1Click()
+void EditorPanel::editTitle()
 {
     if (!hasProgram())
         return;
@@ -368,7 +368,7 @@ void EditorPanel::StaticText1Click()
 
 void EditorPanel::UpdateNumberMenu() { m_actions->programMenus()->updateNumbers(m_document->programs()); }
 
-void EditorPanel::Panel2Click()
+void EditorPanel::chooseNumber()
 {
     if (!hasProgram())
         return;
@@ -380,28 +380,28 @@ void EditorPanel::Panel2Click()
     m_session->setNumber(currentRow(), number);
 }
 
-void EditorPanel::Shape8MouseDown(const QPoint &globalPos)
+void EditorPanel::chooseColor(const QPoint &globalPos)
 {
     if (!hasProgram())
         return;
     if (QAction *chosen = m_prompts->execMenu(m_actions->colorMenu(), globalPos))
-        Color1Click(chosen->data().toInt());
+        applyColorGroup(chosen->data().toInt());
 }
 
-void EditorPanel::Color1Click(int group)
+void EditorPanel::applyColorGroup(int group)
 {
     if (!hasProgram() || group < 1 || group > kColorGroupCount)
         return;
     m_session->setColorGroup(currentRow(), group);
 }
 
-void EditorPanel::Image16Click()
+void EditorPanel::collapse()
 {
     m_body->setVisible(false);
     setFixedHeight(kCollapsedHeight);
 }
 
-void EditorPanel::Image19Click()
+void EditorPanel::expand()
 {
     m_body->setVisible(true);
     setFixedHeight(kExpandedHeight);

@@ -21,11 +21,11 @@ namespace horalis {
 class ActionEditor;
 class ProjectDocument;
 class ProjectSession;
-class TOrvikProg;
+class TimerProgram;
 enum class ProgramField : quint8;
 class Prompts;
-class TOKBottomDlg3;
-class TOKBottomDlg4;
+class CommentaryDialog;
+class TitleDialog;
 
 class EditorPanel : public QFrame {
     Q_OBJECT
@@ -48,8 +48,8 @@ public:
     void ApplyLanguage();
 
     ActionEditor *actionEditor() const { return m_actions; }
-    TOKBottomDlg3 *commentaryDialog() const { return m_commentaryDialog; }
-    TOKBottomDlg4 *titleDialog() const { return m_titleDialog; }
+    CommentaryDialog *commentaryDialog() const { return m_commentaryDialog; }
+    TitleDialog *titleDialog() const { return m_titleDialog; }
 
     // Enables every entry of the number menu but the numbers in use.
     void UpdateNumberMenu();
@@ -74,26 +74,26 @@ private:
     void repairCurrent();
     void showProgram();
     // One edit of the current program through the session (typing merges).
-    void edit(ProgramField field, const std::function<void(TOrvikProg &)> &change);
+    void edit(ProgramField field, const std::function<void(TimerProgram &)> &change);
     void buildControls();
     void showCommentary();
 
     // Handlers, one per control.
-    void mxFlatCheckBox1Click();
-    void mxFlatCheckBox2Click();
-    void mxFlatCheckBox3Click();
-    void mxFlatRadioButton1Click(QAbstractButton *sender);
-    void mxFlatDateTimePicker1Change();
-    void mxFlatDateTimePicker2Change();
-    void mxFlatComboBox1Change();
-    void mxFlatSpinEdit1Change();
-    void Memo1Click();
-    void StaticText1Click();
-    void Panel2Click();
-    void Shape8MouseDown(const QPoint &globalPos);
-    void Color1Click(int group);
-    void Image16Click();
-    void Image19Click();
+    void toggleActive();
+    void togglePriority();
+    void toggleOnOff();
+    void chooseTimerMode(QAbstractButton *sender);
+    void timeEdited();
+    void dateEdited();
+    void weekDayChosen();
+    void minuteEdited();
+    void editCommentary();
+    void editTitle();
+    void chooseNumber();
+    void chooseColor(const QPoint &globalPos);
+    void applyColorGroup(int group);
+    void collapse();
+    void expand();
 
     ProjectSession *m_session;
     ProjectDocument *m_document;
@@ -102,31 +102,31 @@ private:
     bool m_editing = false;
 
     QWidget *m_body = nullptr;
-    QLabel *StaticText1 = nullptr;
-    QLabel *Image16 = nullptr;
-    QLabel *Image19 = nullptr;
-    QCheckBox *mxFlatCheckBox1 = nullptr;
-    QCheckBox *mxFlatCheckBox2 = nullptr;
-    QCheckBox *mxFlatCheckBox3 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label5 = nullptr;
-    QLabel *Label7 = nullptr;
-    QLabel *Label17 = nullptr;
-    QLabel *Panel2 = nullptr;
-    QFrame *Shape8 = nullptr;
-    QPlainTextEdit *Memo1 = nullptr;
-    QTimeEdit *mxFlatDateTimePicker1 = nullptr;
-    QDateEdit *mxFlatDateTimePicker2 = nullptr;
+    QLabel *m_title = nullptr;
+    QLabel *m_collapseButton = nullptr;
+    QLabel *m_expandButton = nullptr;
+    QCheckBox *m_activeBox = nullptr;
+    QCheckBox *m_priorityBox = nullptr;
+    QCheckBox *m_onOffBox = nullptr;
+    QLabel *m_timerModeLabel = nullptr;
+    QLabel *m_commentsLabel = nullptr;
+    QLabel *m_startAtLabel = nullptr;
+    QLabel *m_numberLabel = nullptr;
+    QLabel *m_colorLabel = nullptr;
+    QLabel *m_clockLabel = nullptr;
+    QLabel *m_number = nullptr;
+    QFrame *m_colorSwatch = nullptr;
+    QPlainTextEdit *m_commentary = nullptr;
+    QTimeEdit *m_timeEdit = nullptr;
+    QDateEdit *m_dateEdit = nullptr;
     QButtonGroup *m_modes = nullptr;
-    QRadioButton *mxFlatRadioButton[4] = {};
-    QComboBox *mxFlatComboBox1 = nullptr;
-    QLabel *mxFlatPanel1 = nullptr;
-    QSpinBox *mxFlatSpinEdit1 = nullptr;
+    QRadioButton *m_modeButtons[4] = {};
+    QComboBox *m_weekDayBox = nullptr;
+    QLabel *m_minuteText = nullptr;
+    QSpinBox *m_minuteSpin = nullptr;
     ActionEditor *m_actions = nullptr;
-    TOKBottomDlg3 *m_commentaryDialog = nullptr;
-    TOKBottomDlg4 *m_titleDialog = nullptr;
+    CommentaryDialog *m_commentaryDialog = nullptr;
+    TitleDialog *m_titleDialog = nullptr;
 };
 
 } // namespace horalis

@@ -13,8 +13,8 @@
 #include "ui/Prompts.h"
 #include "text/Catalogue.h"
 #include "ui/UiLanguage.h"
-#include "ui/dialogs/TOKBottomDlg3.h"
-#include "ui/dialogs/TOKBottomDlg4.h"
+#include "ui/dialogs/CommentaryDialog.h"
+#include "ui/dialogs/TitleDialog.h"
 #include "ui/main/ActionEditor.h"
 #include "ui/main/ColumnMenu.h"
 
@@ -145,29 +145,29 @@ void EditorPanel::buildControls()
     // Title row: the only row left when the panel is collapsed.
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(4);
-    Image16 = makeLabel(QStringLiteral("Image16"), QString(), this);
-    Image16->setPixmap(style()->standardIcon(QStyle::SP_TitleBarShadeButton).pixmap(16, 16));
-    Image19 = makeLabel(QStringLiteral("Image19"), QString(), this);
-    Image19->setPixmap(style()->standardIcon(QStyle::SP_TitleBarUnshadeButton).pixmap(16, 16));
-    for (QLabel *image : {Image16, Image19}) {
+    m_collapseButton = makeLabel(QStringLiteral("Image16"), QString(), this);
+    m_collapseButton->setPixmap(style()->standardIcon(QStyle::SP_TitleBarShadeButton).pixmap(16, 16));
+    m_expandButton = makeLabel(QStringLiteral("Image19"), QString(), this);
+    m_expandButton->setPixmap(style()->standardIcon(QStyle::SP_TitleBarUnshadeButton).pixmap(16, 16));
+    for (QLabel *image : {m_collapseButton, m_expandButton}) {
         image->setFixedSize(18, 18);
         image->setAlignment(Qt::AlignCenter);
         image->setCursor(Qt::PointingHandCursor);
         image->installEventFilter(this);
     }
-    StaticText1 = makeLabel(QStringLiteral("StaticText1"), QStringLiteral("..."), this);
-    StaticText1->setFrameShape(QFrame::StyledPanel);
-    StaticText1->setFrameShadow(QFrame::Sunken);
-    StaticText1->setAutoFillBackground(true);
-    StaticText1->setBackgroundRole(QPalette::Base);
-    StaticText1->setFont(boldFont(StaticText1->font()));
-    StaticText1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    StaticText1->setFixedHeight(20);
-    StaticText1->setCursor(Qt::PointingHandCursor);
-    StaticText1->installEventFilter(this);
-    titleRow->addWidget(Image16);
-    titleRow->addWidget(Image19);
-    titleRow->addWidget(StaticText1, 1);
+    m_title = makeLabel(QStringLiteral("StaticText1"), QStringLiteral("..."), this);
+    m_title->setFrameShape(QFrame::StyledPanel);
+    m_title->setFrameShadow(QFrame::Sunken);
+    m_title->setAutoFillBackground(true);
+    m_title->setBackgroundRole(QPalette::Base);
+    m_title->setFont(boldFont(m_title->font()));
+    m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_title->setFixedHeight(20);
+    m_title->setCursor(Qt::PointingHandCursor);
+    m_title->installEventFilter(this);
+    titleRow->addWidget(m_collapseButton);
+    titleRow->addWidget(m_expandButton);
+    titleRow->addWidget(m_title, 1);
     outer->addLayout(titleRow);
 
     m_body = new QWidget(this);
@@ -188,53 +188,53 @@ void EditorPanel::buildControls()
     auto *program = new QGridLayout(programBox);
     program->setContentsMargins(6, 4, 6, 4);
     program->setVerticalSpacing(4);
-    mxFlatCheckBox1 = new QCheckBox(QStringLiteral("Activate"), programBox);
-    mxFlatCheckBox1->setObjectName(QStringLiteral("mxFlatCheckBox1"));
-    mxFlatCheckBox2 = new QCheckBox(QStringLiteral("Prioritary"), programBox);
-    mxFlatCheckBox2->setObjectName(QStringLiteral("mxFlatCheckBox2"));
-    Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("Number :"), programBox);
-    Panel2 = makeLabel(QStringLiteral("Panel2"), QStringLiteral("000"), programBox);
-    Panel2->setFrameShape(QFrame::StyledPanel);
-    Panel2->setFrameShadow(QFrame::Sunken);
-    Panel2->setAutoFillBackground(true);
-    Panel2->setBackgroundRole(QPalette::Base);
-    Panel2->setAlignment(Qt::AlignCenter);
-    Panel2->setFont(boldFont(Panel2->font()));
-    Panel2->setFixedSize(44, 20);
-    Panel2->setCursor(Qt::PointingHandCursor);
-    Panel2->installEventFilter(this);
-    Label7 = makeLabel(QStringLiteral("Label7"), QStringLiteral("Color : "), programBox);
-    Shape8 = new QFrame(programBox);
-    Shape8->setObjectName(QStringLiteral("Shape8"));
-    Shape8->setFrameShape(QFrame::Box);
-    Shape8->setAutoFillBackground(true);
-    Shape8->setFixedSize(44, 20);
-    Shape8->setCursor(Qt::PointingHandCursor);
-    Shape8->installEventFilter(this);
-    Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("Comments :"), programBox);
-    Memo1 = new QPlainTextEdit(programBox);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setFrameShape(QFrame::NoFrame);
-    Memo1->setFocusPolicy(Qt::NoFocus);
-    Memo1->setTextInteractionFlags(Qt::NoTextInteraction);
-    Memo1->viewport()->setCursor(Qt::PointingHandCursor);
-    Memo1->viewport()->installEventFilter(this);
-    QPalette memoPalette = Memo1->palette();
+    m_activeBox = new QCheckBox(QStringLiteral("Activate"), programBox);
+    m_activeBox->setObjectName(QStringLiteral("mxFlatCheckBox1"));
+    m_priorityBox = new QCheckBox(QStringLiteral("Prioritary"), programBox);
+    m_priorityBox->setObjectName(QStringLiteral("mxFlatCheckBox2"));
+    m_numberLabel = makeLabel(QStringLiteral("Label5"), QStringLiteral("Number :"), programBox);
+    m_number = makeLabel(QStringLiteral("Panel2"), QStringLiteral("000"), programBox);
+    m_number->setFrameShape(QFrame::StyledPanel);
+    m_number->setFrameShadow(QFrame::Sunken);
+    m_number->setAutoFillBackground(true);
+    m_number->setBackgroundRole(QPalette::Base);
+    m_number->setAlignment(Qt::AlignCenter);
+    m_number->setFont(boldFont(m_number->font()));
+    m_number->setFixedSize(44, 20);
+    m_number->setCursor(Qt::PointingHandCursor);
+    m_number->installEventFilter(this);
+    m_colorLabel = makeLabel(QStringLiteral("Label7"), QStringLiteral("Color : "), programBox);
+    m_colorSwatch = new QFrame(programBox);
+    m_colorSwatch->setObjectName(QStringLiteral("Shape8"));
+    m_colorSwatch->setFrameShape(QFrame::Box);
+    m_colorSwatch->setAutoFillBackground(true);
+    m_colorSwatch->setFixedSize(44, 20);
+    m_colorSwatch->setCursor(Qt::PointingHandCursor);
+    m_colorSwatch->installEventFilter(this);
+    m_commentsLabel = makeLabel(QStringLiteral("Label3"), QStringLiteral("Comments :"), programBox);
+    m_commentary = new QPlainTextEdit(programBox);
+    m_commentary->setObjectName(QStringLiteral("Memo1"));
+    m_commentary->setReadOnly(true);
+    m_commentary->setFrameShape(QFrame::NoFrame);
+    m_commentary->setFocusPolicy(Qt::NoFocus);
+    m_commentary->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_commentary->viewport()->setCursor(Qt::PointingHandCursor);
+    m_commentary->viewport()->installEventFilter(this);
+    QPalette memoPalette = m_commentary->palette();
     memoPalette.setColor(QPalette::Base, palette().color(QPalette::Base).darker(103));
-    Memo1->setPalette(memoPalette);
+    m_commentary->setPalette(memoPalette);
 
     auto *checks = new QHBoxLayout;
-    checks->addWidget(mxFlatCheckBox1);
-    checks->addWidget(mxFlatCheckBox2);
+    checks->addWidget(m_activeBox);
+    checks->addWidget(m_priorityBox);
     checks->addStretch(1);
     program->addLayout(checks, 0, 0, 1, 4);
-    program->addWidget(Label5, 1, 0);
-    program->addWidget(Panel2, 1, 1);
-    program->addWidget(Label7, 1, 2, Qt::AlignRight);
-    program->addWidget(Shape8, 1, 3);
-    program->addWidget(Label3, 2, 0, 1, 4);
-    program->addWidget(Memo1, 3, 0, 1, 4);
+    program->addWidget(m_numberLabel, 1, 0);
+    program->addWidget(m_number, 1, 1);
+    program->addWidget(m_colorLabel, 1, 2, Qt::AlignRight);
+    program->addWidget(m_colorSwatch, 1, 3);
+    program->addWidget(m_commentsLabel, 2, 0, 1, 4);
+    program->addWidget(m_commentary, 3, 0, 1, 4);
     program->setRowStretch(3, 1);
     program->setColumnStretch(2, 1);
     columns->addWidget(programBox);
@@ -250,21 +250,21 @@ void EditorPanel::buildControls()
     auto *timer = new QGridLayout(timerBox);
     timer->setContentsMargins(6, 4, 6, 4);
     timer->setVerticalSpacing(4);
-    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("Timer Mode"), timerBox);
-    Label1->setFont(boldFont(Label1->font()));
-    mxFlatCheckBox3 = new QCheckBox(QStringLiteral("On/Off"), timerBox);
-    mxFlatCheckBox3->setObjectName(QStringLiteral("mxFlatCheckBox3"));
-    Label17 = makeLabel(QStringLiteral("Label17"), QStringLiteral("Clock :"), timerBox);
-    mxFlatDateTimePicker1 = new QTimeEdit(timerBox);
-    mxFlatDateTimePicker1->setObjectName(QStringLiteral("mxFlatDateTimePicker1"));
-    mxFlatDateTimePicker1->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    mxFlatDateTimePicker2 = new QDateEdit(timerBox);
-    mxFlatDateTimePicker2->setObjectName(QStringLiteral("mxFlatDateTimePicker2"));
-    mxFlatDateTimePicker2->setDisplayFormat(shortDateFormat());
-    mxFlatDateTimePicker2->setCalendarPopup(true);
-    mxFlatDateTimePicker2->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
-    new SelectSectionOnClick(mxFlatDateTimePicker1);
-    new SelectSectionOnClick(mxFlatDateTimePicker2);
+    m_timerModeLabel = makeLabel(QStringLiteral("Label1"), QStringLiteral("Timer Mode"), timerBox);
+    m_timerModeLabel->setFont(boldFont(m_timerModeLabel->font()));
+    m_onOffBox = new QCheckBox(QStringLiteral("On/Off"), timerBox);
+    m_onOffBox->setObjectName(QStringLiteral("mxFlatCheckBox3"));
+    m_clockLabel = makeLabel(QStringLiteral("Label17"), QStringLiteral("Clock :"), timerBox);
+    m_timeEdit = new QTimeEdit(timerBox);
+    m_timeEdit->setObjectName(QStringLiteral("mxFlatDateTimePicker1"));
+    m_timeEdit->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    m_dateEdit = new QDateEdit(timerBox);
+    m_dateEdit->setObjectName(QStringLiteral("mxFlatDateTimePicker2"));
+    m_dateEdit->setDisplayFormat(shortDateFormat());
+    m_dateEdit->setCalendarPopup(true);
+    m_dateEdit->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
+    new SelectSectionOnClick(m_timeEdit);
+    new SelectSectionOnClick(m_dateEdit);
     m_modes = new QButtonGroup(this);
     m_modes->setExclusive(true);
     static constexpr const char *modeTexts[4] = {"Date :", "Every Day", "Every :", "Start at :"};
@@ -273,41 +273,41 @@ void EditorPanel::buildControls()
         radio->setObjectName(QStringLiteral("mxFlatRadioButton%1").arg(i + 1));
         radio->setProperty("tag", i + 1);
         m_modes->addButton(radio, i + 1);
-        mxFlatRadioButton[i] = radio;
+        m_modeButtons[i] = radio;
     }
-    mxFlatComboBox1 = new QComboBox(timerBox);
-    mxFlatComboBox1->setObjectName(QStringLiteral("mxFlatComboBox1"));
+    m_weekDayBox = new QComboBox(timerBox);
+    m_weekDayBox->setObjectName(QStringLiteral("mxFlatComboBox1"));
     for (int d = 0; d < 7; ++d)
-        mxFlatComboBox1->addItem(T(text::DayName(d), kEnglish));
-    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("XX :"), timerBox);
-    mxFlatPanel1 = makeLabel(QStringLiteral("mxFlatPanel1"), QStringLiteral("00"), timerBox);
-    mxFlatPanel1->setFrameShape(QFrame::StyledPanel);
-    mxFlatPanel1->setFrameShadow(QFrame::Sunken);
-    mxFlatPanel1->setAutoFillBackground(true);
-    mxFlatPanel1->setBackgroundRole(QPalette::Base);
-    mxFlatPanel1->setAlignment(Qt::AlignCenter);
-    mxFlatPanel1->setFixedSize(30, 22);
-    mxFlatSpinEdit1 = new MinuteSpin(timerBox);
-    mxFlatSpinEdit1->setObjectName(QStringLiteral("mxFlatSpinEdit1"));
+        m_weekDayBox->addItem(T(text::DayName(d), kEnglish));
+    m_startAtLabel = makeLabel(QStringLiteral("Label4"), QStringLiteral("XX :"), timerBox);
+    m_minuteText = makeLabel(QStringLiteral("mxFlatPanel1"), QStringLiteral("00"), timerBox);
+    m_minuteText->setFrameShape(QFrame::StyledPanel);
+    m_minuteText->setFrameShadow(QFrame::Sunken);
+    m_minuteText->setAutoFillBackground(true);
+    m_minuteText->setBackgroundRole(QPalette::Base);
+    m_minuteText->setAlignment(Qt::AlignCenter);
+    m_minuteText->setFixedSize(30, 22);
+    m_minuteSpin = new MinuteSpin(timerBox);
+    m_minuteSpin->setObjectName(QStringLiteral("mxFlatSpinEdit1"));
 
     auto *header = new QHBoxLayout;
-    header->addWidget(Label1);
+    header->addWidget(m_timerModeLabel);
     header->addStretch(1);
-    header->addWidget(mxFlatCheckBox3);
+    header->addWidget(m_onOffBox);
     timer->addLayout(header, 0, 0, 1, 2);
-    timer->addWidget(Label17, 1, 0);
-    timer->addWidget(mxFlatDateTimePicker1, 1, 1);
-    timer->addWidget(mxFlatRadioButton[0], 2, 0);
-    timer->addWidget(mxFlatDateTimePicker2, 2, 1);
-    timer->addWidget(mxFlatRadioButton[1], 3, 0, 1, 2);
-    timer->addWidget(mxFlatRadioButton[2], 4, 0);
-    timer->addWidget(mxFlatComboBox1, 4, 1);
-    timer->addWidget(mxFlatRadioButton[3], 5, 0);
+    timer->addWidget(m_clockLabel, 1, 0);
+    timer->addWidget(m_timeEdit, 1, 1);
+    timer->addWidget(m_modeButtons[0], 2, 0);
+    timer->addWidget(m_dateEdit, 2, 1);
+    timer->addWidget(m_modeButtons[1], 3, 0, 1, 2);
+    timer->addWidget(m_modeButtons[2], 4, 0);
+    timer->addWidget(m_weekDayBox, 4, 1);
+    timer->addWidget(m_modeButtons[3], 5, 0);
     auto *startAt = new QHBoxLayout;
     startAt->setSpacing(3);
-    startAt->addWidget(Label4);
-    startAt->addWidget(mxFlatPanel1);
-    startAt->addWidget(mxFlatSpinEdit1);
+    startAt->addWidget(m_startAtLabel);
+    startAt->addWidget(m_minuteText);
+    startAt->addWidget(m_minuteSpin);
     startAt->addStretch(1);
     timer->addLayout(startAt, 5, 1);
     timer->setRowStretch(6, 1);
@@ -319,19 +319,19 @@ void EditorPanel::buildControls()
 
     // Priority and On/Off stay out of the operator's reach in this edition;
     // they are loaded and wired all the same.
-    for (QCheckBox *box : {mxFlatCheckBox2, mxFlatCheckBox3}) {
+    for (QCheckBox *box : {m_priorityBox, m_onOffBox}) {
         box->setVisible(false);
         box->setEnabled(false);
     }
 
-    connect(mxFlatCheckBox1, &QCheckBox::clicked, this, &EditorPanel::mxFlatCheckBox1Click);
-    connect(mxFlatCheckBox2, &QCheckBox::clicked, this, &EditorPanel::mxFlatCheckBox2Click);
-    connect(mxFlatCheckBox3, &QCheckBox::clicked, this, &EditorPanel::mxFlatCheckBox3Click);
-    connect(m_modes, &QButtonGroup::buttonClicked, this, &EditorPanel::mxFlatRadioButton1Click);
-    connect(mxFlatDateTimePicker1, &QTimeEdit::timeChanged, this, &EditorPanel::mxFlatDateTimePicker1Change);
-    connect(mxFlatDateTimePicker2, &QDateEdit::dateChanged, this, &EditorPanel::mxFlatDateTimePicker2Change);
-    connect(mxFlatComboBox1, &QComboBox::currentIndexChanged, this, &EditorPanel::mxFlatComboBox1Change);
-    connect(mxFlatSpinEdit1, &QSpinBox::valueChanged, this, &EditorPanel::mxFlatSpinEdit1Change);
+    connect(m_activeBox, &QCheckBox::clicked, this, &EditorPanel::toggleActive);
+    connect(m_priorityBox, &QCheckBox::clicked, this, &EditorPanel::togglePriority);
+    connect(m_onOffBox, &QCheckBox::clicked, this, &EditorPanel::toggleOnOff);
+    connect(m_modes, &QButtonGroup::buttonClicked, this, &EditorPanel::chooseTimerMode);
+    connect(m_timeEdit, &QTimeEdit::timeChanged, this, &EditorPanel::timeEdited);
+    connect(m_dateEdit, &QDateEdit::dateChanged, this, &EditorPanel::dateEdited);
+    connect(m_weekDayBox, &QComboBox::currentIndexChanged, this, &EditorPanel::weekDayChosen);
+    connect(m_minuteSpin, &QSpinBox::valueChanged, this, &EditorPanel::minuteEdited);
 }
 
 } // namespace horalis

@@ -5,7 +5,7 @@
 
 namespace horalis {
 
-FrameContent FillFrame(const TOrvikProg &program, Language language)
+FrameContent FillFrame(const TimerProgram &program, Language language)
 {
     FrameContent c;
     c.title = cp1252::toUnicode(program.Title);

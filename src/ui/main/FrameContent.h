@@ -2,7 +2,7 @@
 // What one strip of the program list shows, as plain data: the delegate paints
 // it, tests read it, and nothing in it depends on pixels.
 
-#include "model/OrvikProg.h"
+#include "model/TimerProgram.h"
 #include "text/Language.h"
 
 #include <QColor>
@@ -29,7 +29,7 @@ struct FrameContent {
 };
 
 // The strip of `program` in `language`.
-FrameContent FillFrame(const TOrvikProg &program, Language language);
+FrameContent FillFrame(const TimerProgram &program, Language language);
 
 // Geometry of the strip, in pixels from its top-left corner.
 namespace frame {

@@ -8,13 +8,13 @@
 #include "text/Catalogue.h"
 #include "ui/UiLanguage.h"
 #include "ui/main/ProgramListView.h"
-#include "ui/main/TForm1.h"
+#include "ui/main/MainWindow.h"
 
 #include <QUndoStack>
 
 namespace horalis {
 
-void TForm1::SpeedButton1Click()
+void MainWindow::newProgram()
 {
     const SessionResult result = m_session->newProgram();
     showProblem(result);
@@ -22,55 +22,55 @@ void TForm1::SpeedButton1Click()
         ScrollToFrame(result.select);
 }
 
-void TForm1::SpeedButton2Click()
+void MainWindow::deleteProgram()
 {
     const int row = m_session->current();
     if (row < 0 || !m_prompts->askYesNo(this, Tr(text::Message::AskDeleteProgram)))
         return;
     const SessionResult result = m_session->deleteProgram(row);
-    ScrollBox1->setScrollPosition(0);
+    m_programList->setScrollPosition(0);
     ScrollToFrame(result.select);
     releaseFocus();
 }
 
-void TForm1::Copier1Click() { m_session->copyProgram(m_session->current()); }
+void MainWindow::copyPrograms() { m_session->copyProgram(m_session->current()); }
 
-void TForm1::Couper1Click()
+void MainWindow::cutPrograms()
 {
     const SessionResult result = m_session->cutProgram(m_session->current());
     if (!result.ok())
         return;
-    ScrollBox1->setScrollPosition(0);
+    m_programList->setScrollPosition(0);
     ScrollToFrame(result.select);
 }
 
-void TForm1::Coller1Click()
+void MainWindow::pastePrograms()
 {
     const SessionResult result = m_session->paste();
     if (result.ok())
         ScrollToFrame(result.select);
 }
 
-void TForm1::MoveProgramUp1Click()
+void MainWindow::moveProgramUp()
 {
     const SessionResult result = m_session->moveUp(m_session->current());
     if (result.ok())
         ScrollToFrame(result.select);
 }
 
-void TForm1::MoveProgramDown1Click()
+void MainWindow::moveProgramDown()
 {
     const SessionResult result = m_session->moveDown(m_session->current());
     if (result.ok())
         ScrollToFrame(result.select);
 }
 
-void TForm1::ColorGroup27Click(int group)
+void MainWindow::deleteColorGroup(int group)
 {
     if (group < 1 || group > kColorGroupCount || m_session->current() < 0
         || !m_prompts->askYesNo(this, Tr(text::Message::AskDeleteColorGroup)))
         return;
-    runProgress(TOKBottomDlg1::DeleteColorGroup, [this, group](TOKBottomDlg1 &dialog) -> quint8 {
+    runProgress(ProgressDialog::DeleteColorGroup, [this, group](ProgressDialog &dialog) -> quint8 {
         dialog.startSteps(m_document->countOfColor(PaletteColor(group)));
         m_session->deleteColorGroup(group, [&dialog](int step, int total) {
             dialog.step();
@@ -79,16 +79,16 @@ void TForm1::ColorGroup27Click(int group)
         });
         return 0;
     });
-    ScrollBox1->setScrollPosition(0);
+    m_programList->setScrollPosition(0);
 }
 
-void TForm1::Undo1Click()
+void MainWindow::undo()
 {
     m_session->undoStack()->undo();
     bringCurrentIntoView();
 }
 
-void TForm1::Redo1Click()
+void MainWindow::redo()
 {
     m_session->undoStack()->redo();
     bringCurrentIntoView();

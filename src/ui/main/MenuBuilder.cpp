@@ -12,7 +12,7 @@
 #include "ui/main/FrameContent.h"
 #include "ui/main/MainIcons.h"
 #include "ui/main/ProgramListModel.h"
-#include "ui/main/TForm1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/print/PrintCommands.h"
 #include "ui/schedule/HolidayCommands.h"
 
@@ -31,9 +31,9 @@
 
 namespace horalis {
 
-void TForm1::buildActions()
+void MainWindow::buildActions()
 {
-    auto action = [this](const char *name, const char *icon, const QKeySequence &shortcut, void (TForm1::*handler)()) {
+    auto action = [this](const char *name, const char *icon, const QKeySequence &shortcut, void (MainWindow::*handler)()) {
         auto *a = new QAction(this);
         a->setObjectName(QLatin1String(name));
         if (icon)
@@ -43,82 +43,82 @@ void TForm1::buildActions()
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    New2 = action("New2", "new-project", QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::New2Click);
-    Property1 = action("Property1", nullptr, QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::Property1Click);
-    Open1 = action("Open1", "open", QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::Open1Click);
-    Save1 = action("Save1", "save", QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::Save1Click);
-    SaveAs1 = action("SaveAs1", nullptr, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), &TForm1::SaveAs1Click);
-    Export1 = action("Export1", "export", QKeySequence(Qt::Key_F9), &TForm1::Export1Click);
-    Import1 = action("Import1", "import", QKeySequence(Qt::Key_F12), &TForm1::Import1Click);
-    Exit1 = action("Exit1", nullptr, {}, &TForm1::Exit1Click);
+    m_newProjectAction = action("New2", "new-project", QKeySequence(Qt::CTRL | Qt::Key_N), &MainWindow::newProject);
+    m_propertiesAction = action("Property1", nullptr, QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::editProperties);
+    m_openAction = action("Open1", "open", QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::openProject);
+    m_saveAction = action("Save1", "save", QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::saveProject);
+    m_saveAsAction = action("SaveAs1", nullptr, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), &MainWindow::saveProjectAs);
+    m_exportAction = action("Export1", "export", QKeySequence(Qt::Key_F9), &MainWindow::exportSchedule);
+    m_importAction = action("Import1", "import", QKeySequence(Qt::Key_F12), &MainWindow::importSchedule);
+    m_exitAction = action("Exit1", nullptr, {}, &MainWindow::quit);
     // The trace of the export has no entry in the text tables: one caption for every language.
-    Verification1 = action("Verification1", nullptr, {}, &TForm1::Verification1Click);
-    Verification1->setText(QStringLiteral("&Verification..."));
+    m_verificationAction = action("Verification1", nullptr, {}, &MainWindow::showVerification);
+    m_verificationAction->setText(QStringLiteral("&Verification..."));
 
-    Transmit1 = action("Transmit1", nullptr, {}, &TForm1::Transmit1Click);
-    Receive1 = action("Receive1", nullptr, {}, &TForm1::Receive1Click);
-    RS2321 = action("RS2321", nullptr, {}, &TForm1::RS2321Click);
-    VerifyAfterTransmit1 = new QAction(this);
-    VerifyAfterTransmit1->setObjectName(QStringLiteral("VerifyAfterTransmit1"));
-    VerifyAfterTransmit1->setCheckable(true);
-    VerifyAfterTransmit1->setChecked(true);
+    m_transmitAction = action("Transmit1", nullptr, {}, &MainWindow::transmitSchedule);
+    m_receiveAction = action("Receive1", nullptr, {}, &MainWindow::receiveSchedule);
+    m_portAction = action("RS2321", nullptr, {}, &MainWindow::choosePort);
+    m_verifyAfterTransmitAction = new QAction(this);
+    m_verifyAfterTransmitAction->setObjectName(QStringLiteral("VerifyAfterTransmit1"));
+    m_verifyAfterTransmitAction->setCheckable(true);
+    m_verifyAfterTransmitAction->setChecked(true);
 
-    Undo1 = action("Undo1", nullptr, QKeySequence(Qt::CTRL | Qt::Key_Z), &TForm1::Undo1Click);
-    Redo1 = action("Redo1", nullptr, {}, &TForm1::Redo1Click);
-    Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    m_undoAction = action("Undo1", nullptr, QKeySequence(Qt::CTRL | Qt::Key_Z), &MainWindow::undo);
+    m_redoAction = action("Redo1", nullptr, {}, &MainWindow::redo);
+    m_redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     QUndoStack *stack = m_session->undoStack();
-    connect(stack, &QUndoStack::canUndoChanged, Undo1, &QAction::setEnabled);
-    connect(stack, &QUndoStack::canRedoChanged, Redo1, &QAction::setEnabled);
-    connect(stack, &QUndoStack::indexChanged, this, &TForm1::updateUndoCaptions);
-    connect(stack, &QUndoStack::cleanChanged, this, &TForm1::updateUndoCaptions);
-    Undo1->setEnabled(stack->canUndo());
-    Redo1->setEnabled(stack->canRedo());
+    connect(stack, &QUndoStack::canUndoChanged, m_undoAction, &QAction::setEnabled);
+    connect(stack, &QUndoStack::canRedoChanged, m_redoAction, &QAction::setEnabled);
+    connect(stack, &QUndoStack::indexChanged, this, &MainWindow::updateUndoCaptions);
+    connect(stack, &QUndoStack::cleanChanged, this, &MainWindow::updateUndoCaptions);
+    m_undoAction->setEnabled(stack->canUndo());
+    m_redoAction->setEnabled(stack->canRedo());
 
-    New1 = action("New1", "new-program", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_N), &TForm1::SpeedButton1Click);
-    Delete1 = action("Delete1", "delete", QKeySequence(Qt::Key_Delete), &TForm1::SpeedButton2Click);
-    Couper1 = action("Couper1", "cut", QKeySequence(Qt::CTRL | Qt::Key_X), &TForm1::Couper1Click);
-    Copier1 = action("Copier1", "copy", QKeySequence(Qt::CTRL | Qt::Key_C), &TForm1::Copier1Click);
-    Coller1 = action("Coller1", "paste", QKeySequence(Qt::CTRL | Qt::Key_V), &TForm1::Coller1Click);
-    MoveProgramUp1 = action("MoveProgramUp1", "move-up", QKeySequence(Qt::CTRL | Qt::Key_U), &TForm1::MoveProgramUp1Click);
-    MoveProgramDown1 =
-        action("MoveProgramDown1", "move-down", QKeySequence(Qt::CTRL | Qt::Key_D), &TForm1::MoveProgramDown1Click);
-    CheckSchedule1 = action("CheckSchedule1", nullptr, QKeySequence(Qt::Key_F7), &TForm1::CheckSchedule1Click);
+    m_newProgramAction = action("New1", "new-program", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_N), &MainWindow::newProgram);
+    m_deleteProgramAction = action("Delete1", "delete", QKeySequence(Qt::Key_Delete), &MainWindow::deleteProgram);
+    m_cutAction = action("Couper1", "cut", QKeySequence(Qt::CTRL | Qt::Key_X), &MainWindow::cutPrograms);
+    m_copyAction = action("Copier1", "copy", QKeySequence(Qt::CTRL | Qt::Key_C), &MainWindow::copyPrograms);
+    m_pasteAction = action("Coller1", "paste", QKeySequence(Qt::CTRL | Qt::Key_V), &MainWindow::pastePrograms);
+    m_moveUpAction = action("MoveProgramUp1", "move-up", QKeySequence(Qt::CTRL | Qt::Key_U), &MainWindow::moveProgramUp);
+    m_moveDownAction =
+        action("MoveProgramDown1", "move-down", QKeySequence(Qt::CTRL | Qt::Key_D), &MainWindow::moveProgramDown);
+    m_checkScheduleAction = action("CheckSchedule1", nullptr, QKeySequence(Qt::Key_F7), &MainWindow::checkSchedule);
 
-    English1 = action("English1", nullptr, {}, &TForm1::English1Click);
-    French1 = action("French1", nullptr, {}, &TForm1::French1Click);
-    Espaol1 = action("Espaol1", nullptr, {}, &TForm1::Espaol1Click);
-    Deutsch1 = action("Deutsch1", nullptr, {}, &TForm1::Deutsch1Click);
+    m_englishAction = action("English1", nullptr, {}, &MainWindow::chooseEnglish);
+    m_frenchAction = action("French1", nullptr, {}, &MainWindow::chooseFrench);
+    m_spanishAction = action("Espaol1", nullptr, {}, &MainWindow::chooseSpanish);
+    m_germanAction = action("Deutsch1", nullptr, {}, &MainWindow::chooseGerman);
     m_languageGroup = new QActionGroup(this);
-    for (QAction *a : {English1, French1, Espaol1, Deutsch1}) {
+    for (QAction *a : {m_englishAction, m_frenchAction, m_spanishAction, m_germanAction}) {
         a->setCheckable(true);
         m_languageGroup->addAction(a);
     }
     // Fixed captions: the same in every language.
-    English1->setText(QStringLiteral("&English"));
-    French1->setText(QStringLiteral("&Français"));
-    Espaol1->setText(QStringLiteral("E&spañol"));
-    Deutsch1->setText(QStringLiteral("&Deutsch"));
+    m_englishAction->setText(QStringLiteral("&English"));
+    m_frenchAction->setText(QStringLiteral("&Français"));
+    m_spanishAction->setText(QStringLiteral("E&spañol"));
+    m_germanAction->setText(QStringLiteral("&Deutsch"));
 
-    About1 = action("About1", nullptr, QKeySequence(Qt::Key_F1), &TForm1::About1Click);
-    HomePage1 = action("HomePage1", nullptr, {}, &TForm1::HomePage1Click);
-    SendEmailToSupport1 = action("SendEmailToSupport1", nullptr, {}, &TForm1::SendEmailToSupport1Click);
+    m_aboutAction = action("About1", nullptr, QKeySequence(Qt::Key_F1), &MainWindow::showAbout);
+    m_homePageAction = action("HomePage1", nullptr, {}, &MainWindow::openHomePage);
+    m_mailSupportAction = action("SendEmailToSupport1", nullptr, {}, &MainWindow::mailSupport);
 
     // Tool bar buttons: their own actions, without shortcuts (the menu items carry them).
-    SpeedButton10 = action("SpeedButton10", "new-project", {}, &TForm1::New2Click);
-    SpeedButton8 = action("SpeedButton8", "open", {}, &TForm1::Open1Click);
-    SpeedButton9 = action("SpeedButton9", "save", {}, &TForm1::Save1Click);
-    SpeedButton1 = action("SpeedButton1", "new-program", {}, &TForm1::SpeedButton1Click);
-    SpeedButton2 = action("SpeedButton2", "delete", {}, &TForm1::SpeedButton2Click);
-    SpeedButton7 = action("SpeedButton7", "cut", {}, &TForm1::Couper1Click);
-    SpeedButton6 = action("SpeedButton6", "copy", {}, &TForm1::Copier1Click);
-    SpeedButton5 = action("SpeedButton5", "paste", {}, &TForm1::Coller1Click);
-    SpeedButton25 = action("SpeedButton25", "move-up", {}, &TForm1::MoveProgramUp1Click);
-    SpeedButton26 = action("SpeedButton26", "move-down", {}, &TForm1::MoveProgramDown1Click);
-    SpeedButton11 = action("SpeedButton11", "export", {}, &TForm1::Export1Click);
-    SpeedButton24 = action("SpeedButton24", "import", {}, &TForm1::Import1Click);
+    m_newProjectButton = action("SpeedButton10", "new-project", {}, &MainWindow::newProject);
+    m_openButton = action("SpeedButton8", "open", {}, &MainWindow::openProject);
+    m_saveButton = action("SpeedButton9", "save", {}, &MainWindow::saveProject);
+    m_newProgramButton = action("SpeedButton1", "new-program", {}, &MainWindow::newProgram);
+    m_deleteProgramButton = action("SpeedButton2", "delete", {}, &MainWindow::deleteProgram);
+    m_cutButton = action("SpeedButton7", "cut", {}, &MainWindow::cutPrograms);
+    m_copyButton = action("SpeedButton6", "copy", {}, &MainWindow::copyPrograms);
+    m_pasteButton = action("SpeedButton5", "paste", {}, &MainWindow::pastePrograms);
+    m_moveUpButton = action("SpeedButton25", "move-up", {}, &MainWindow::moveProgramUp);
+    m_moveDownButton = action("SpeedButton26", "move-down", {}, &MainWindow::moveProgramDown);
+    m_exportButton = action("SpeedButton11", "export", {}, &MainWindow::exportSchedule);
+    m_importButton = action("SpeedButton24", "import", {}, &MainWindow::importSchedule);
 }
 
-void TForm1::buildMenusAndToolBar()
+void MainWindow::buildMenusAndToolBar()
 {
     auto menu = [this](QWidget *parent, const char *name) {
         auto *m = new QMenu(parent);
@@ -129,95 +129,95 @@ void TForm1::buildMenusAndToolBar()
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
-    File1 = menu(bar, "File1");
-    File1->addActions({New2, Property1, Open1, Save1, SaveAs1});
-    File1->addSeparator();
-    File1->addActions({Export1, Import1, Verification1});
-    File1->addSeparator();
-    File1->addAction(Exit1);
+    m_fileMenu = menu(bar, "File1");
+    m_fileMenu->addActions({m_newProjectAction, m_propertiesAction, m_openAction, m_saveAction, m_saveAsAction});
+    m_fileMenu->addSeparator();
+    m_fileMenu->addActions({m_exportAction, m_importAction, m_verificationAction});
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(m_exitAction);
 
-    Edit1 = menu(bar, "Edit1");
-    Edit1->addActions({Undo1, Redo1});
-    Edit1->addSeparator();
-    Edit1->addActions({New1, Delete1});
-    Edit1->addSeparator();
-    Edit1->addActions({Couper1, Copier1, Coller1});
-    Edit1->addSeparator();
-    DeleteGroupOfColor1 = menu(Edit1, "DeleteGroupOfColor1");
+    m_editMenu = menu(bar, "Edit1");
+    m_editMenu->addActions({m_undoAction, m_redoAction});
+    m_editMenu->addSeparator();
+    m_editMenu->addActions({m_newProgramAction, m_deleteProgramAction});
+    m_editMenu->addSeparator();
+    m_editMenu->addActions({m_cutAction, m_copyAction, m_pasteAction});
+    m_editMenu->addSeparator();
+    m_deleteColorGroupMenu = menu(m_editMenu, "DeleteGroupOfColor1");
     for (int group = 1; group <= kColorGroupCount; ++group) {
-        QAction *entry = DeleteGroupOfColor1->addAction(ColorSwatchIcon(PaletteColor(group)), ZeroPadded(group, 3));
+        QAction *entry = m_deleteColorGroupMenu->addAction(ColorSwatchIcon(PaletteColor(group)), ZeroPadded(group, 3));
         entry->setObjectName(QStringLiteral("ColorGroup") + QString::number(26 + group));
         entry->setData(group);
-        connect(entry, &QAction::triggered, this, [this, group] { ColorGroup27Click(group); });
+        connect(entry, &QAction::triggered, this, [this, group] { deleteColorGroup(group); });
     }
-    Edit1->addMenu(DeleteGroupOfColor1);
-    Edit1->addSeparator();
-    Edit1->addActions({MoveProgramUp1, MoveProgramDown1});
-    Edit1->addSeparator();
-    Edit1->addAction(CheckSchedule1);
+    m_editMenu->addMenu(m_deleteColorGroupMenu);
+    m_editMenu->addSeparator();
+    m_editMenu->addActions({m_moveUpAction, m_moveDownAction});
+    m_editMenu->addSeparator();
+    m_editMenu->addAction(m_checkScheduleAction);
 
-    SendReceive1 = menu(bar, "SendReceive1");
-    SendReceive1->addActions({Transmit1, Receive1});
+    m_sendReceiveMenu = menu(bar, "SendReceive1");
+    m_sendReceiveMenu->addActions({m_transmitAction, m_receiveAction});
 
-    Options1 = menu(bar, "Options1");
-    Options1->addAction(RS2321);
-    Options1->addAction(VerifyAfterTransmit1);
-    Options1->addSeparator();
-    Language1 = menu(Options1, "Language1");
-    Language1->addActions({English1, French1, Espaol1, Deutsch1});
-    Options1->addMenu(Language1);
+    m_optionsMenu = menu(bar, "Options1");
+    m_optionsMenu->addAction(m_portAction);
+    m_optionsMenu->addAction(m_verifyAfterTransmitAction);
+    m_optionsMenu->addSeparator();
+    m_languageMenu = menu(m_optionsMenu, "Language1");
+    m_languageMenu->addActions({m_englishAction, m_frenchAction, m_spanishAction, m_germanAction});
+    m_optionsMenu->addMenu(m_languageMenu);
 
-    Help1 = menu(bar, "Help1");
-    Help1->addAction(About1);
-    Help1->addSeparator();
-    Web1 = menu(Help1, "Web1");
-    Web1->addActions({HomePage1, SendEmailToSupport1});
-    Help1->addMenu(Web1);
+    m_helpMenu = menu(bar, "Help1");
+    m_helpMenu->addAction(m_aboutAction);
+    m_helpMenu->addSeparator();
+    m_webMenu = menu(m_helpMenu, "Web1");
+    m_webMenu->addActions({m_homePageAction, m_mailSupportAction});
+    m_helpMenu->addMenu(m_webMenu);
 
-    View1 = menu(bar, "View1");
-    WeekAtAGlance1 = View1->addAction(QString(), this, &TForm1::WeekAtAGlance1Click);
-    WeekAtAGlance1->setObjectName(QStringLiteral("WeekAtAGlance1"));
+    m_viewMenu = menu(bar, "View1");
+    m_weekAtAGlanceAction = m_viewMenu->addAction(QString(), this, &MainWindow::showWeekAtAGlance);
+    m_weekAtAGlanceAction->setObjectName(QStringLiteral("WeekAtAGlance1"));
 
-    for (QMenu *m : {File1, Edit1, View1, SendReceive1, Options1, Help1})
+    for (QMenu *m : {m_fileMenu, m_editMenu, m_viewMenu, m_sendReceiveMenu, m_optionsMenu, m_helpMenu})
         bar->addMenu(m);
-    new PrintCommands(this, m_session, m_prompts, File1, Exit1->objectName());
+    new PrintCommands(this, m_session, m_prompts, m_fileMenu, m_exitAction->objectName());
     // The holiday's programs arrive through the session as one undo step;
     // the first of them is shown.
-    connect(new HolidayCommands(this, m_session, m_prompts, Edit1), &HolidayCommands::programsAdded, this,
+    connect(new HolidayCommands(this, m_session, m_prompts, m_editMenu), &HolidayCommands::programsAdded, this,
             [this](int first) {
                 SelectFrameAt(first);
                 ScrollToFrame(first);
             });
 
-    ToolBar1 = new QToolBar(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setMovable(false);
-    ToolBar1->setFloatable(false);
-    ToolBar1->setIconSize(QSize(24, 24));
-    ToolBar1->setContextMenuPolicy(Qt::PreventContextMenu);
-    ToolBar1->addActions({SpeedButton10, SpeedButton8, SpeedButton9});
-    ToolBar1->addSeparator();
-    ToolBar1->addActions({SpeedButton1, SpeedButton2});
-    ToolBar1->addSeparator();
-    ToolBar1->addActions({SpeedButton7, SpeedButton6, SpeedButton5, SpeedButton25, SpeedButton26});
-    ToolBar1->addSeparator();
-    ToolBar1->addActions({SpeedButton11, SpeedButton24});
-    for (QAction *a : ToolBar1->actions()) {
-        if (QWidget *button = ToolBar1->widgetForAction(a); button && !a->isSeparator()) {
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setIconSize(QSize(24, 24));
+    m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_toolBar->addActions({m_newProjectButton, m_openButton, m_saveButton});
+    m_toolBar->addSeparator();
+    m_toolBar->addActions({m_newProgramButton, m_deleteProgramButton});
+    m_toolBar->addSeparator();
+    m_toolBar->addActions({m_cutButton, m_copyButton, m_pasteButton, m_moveUpButton, m_moveDownButton});
+    m_toolBar->addSeparator();
+    m_toolBar->addActions({m_exportButton, m_importButton});
+    for (QAction *a : m_toolBar->actions()) {
+        if (QWidget *button = m_toolBar->widgetForAction(a); button && !a->isSeparator()) {
             button->setObjectName(a->objectName() + QStringLiteral("Button"));
             button->setFixedSize(40, 34);
             button->setFocusPolicy(Qt::NoFocus);
         }
     }
-    addToolBar(Qt::TopToolBarArea, ToolBar1);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
 
     // A modal dialog opened from a button swallows the pointer's leave: the
     // button would stay drawn raised after the dialog closes.
-    for (QAction *a : ToolBar1->actions()) {
+    for (QAction *a : m_toolBar->actions()) {
         if (a->isSeparator())
             continue;
         connect(a, &QAction::triggered, this, [this] {
-            for (QToolButton *button : ToolBar1->findChildren<QToolButton *>()) {
+            for (QToolButton *button : m_toolBar->findChildren<QToolButton *>()) {
                 if (button->testAttribute(Qt::WA_UnderMouse)
                     && !button->rect().contains(button->mapFromGlobal(QCursor::pos()))) {
                     button->setAttribute(Qt::WA_UnderMouse, false);
@@ -231,42 +231,42 @@ void TForm1::buildMenusAndToolBar()
 // ---------------------------------------------------------------------------
 // Languages
 
-void TForm1::setLanguage(Language language)
+void MainWindow::setLanguage(Language language)
 {
     setUiLanguage(language);
     showLanguageChoice();
 }
 
-void TForm1::showLanguageChoice()
+void MainWindow::showLanguageChoice()
 {
     const Language current = uiLanguage();
-    French1->setChecked(current == kFrench);
-    English1->setChecked(current == kEnglish);
-    Espaol1->setChecked(current == kSpanish);
-    Deutsch1->setChecked(current == kGerman);
+    m_frenchAction->setChecked(current == kFrench);
+    m_englishAction->setChecked(current == kEnglish);
+    m_spanishAction->setChecked(current == kSpanish);
+    m_germanAction->setChecked(current == kGerman);
 }
 
-void TForm1::French1Click()
+void MainWindow::chooseFrench()
 {
     setLanguage(kFrench);
 }
 
-void TForm1::English1Click()
+void MainWindow::chooseEnglish()
 {
     setLanguage(kEnglish);
 }
 
-void TForm1::Espaol1Click()
+void MainWindow::chooseSpanish()
 {
     setLanguage(kSpanish);
 }
 
-void TForm1::Deutsch1Click()
+void MainWindow::chooseGerman()
 {
     setLanguage(kGerman);
 }
 
-void TForm1::ApplyLanguage()
+void MainWindow::ApplyLanguage()
 {
     // Qt's own event, sent rather than posted so that every caption is in the
     // new language when the command returns; QWidget hands it on to every
@@ -276,78 +276,78 @@ void TForm1::ApplyLanguage()
     QCoreApplication::sendEvent(this, &change);
 }
 
-void TForm1::changeEvent(QEvent *event)
+void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QMainWindow::changeEvent(event);
 }
 
-void TForm1::retranslate()
+void MainWindow::retranslate()
 {
     using text::FileMenu, text::EditMenu, text::HelpMenu, text::Hint;
     const std::pair<QAction *, FileMenu> file[] = {
-        {File1->menuAction(), FileMenu::Menu}, {New2, FileMenu::NewProject}, {Property1, FileMenu::ProjectProperties},
-        {Open1, FileMenu::Open},  {Save1, FileMenu::Save},   {SaveAs1, FileMenu::SaveAs},
-        {Export1, FileMenu::Export}, {Exit1, FileMenu::Exit}, {Import1, FileMenu::Import}};
+        {m_fileMenu->menuAction(), FileMenu::Menu}, {m_newProjectAction, FileMenu::NewProject}, {m_propertiesAction, FileMenu::ProjectProperties},
+        {m_openAction, FileMenu::Open},  {m_saveAction, FileMenu::Save},   {m_saveAsAction, FileMenu::SaveAs},
+        {m_exportAction, FileMenu::Export}, {m_exitAction, FileMenu::Exit}, {m_importAction, FileMenu::Import}};
     for (const auto &[action, row] : file)
         action->setText(Tr(row));
     const std::pair<QAction *, EditMenu> edit[] = {
-        {Edit1->menuAction(), EditMenu::Menu},  {New1, EditMenu::NewProgram}, {Delete1, EditMenu::DeleteProgram},
-        {Couper1, EditMenu::Cut},               {Copier1, EditMenu::Copy},    {Coller1, EditMenu::Paste},
-        {DeleteGroupOfColor1->menuAction(), EditMenu::DeleteColorGroup},
-        {MoveProgramUp1, EditMenu::MoveProgramUp}, {MoveProgramDown1, EditMenu::MoveProgramDown}};
+        {m_editMenu->menuAction(), EditMenu::Menu},  {m_newProgramAction, EditMenu::NewProgram}, {m_deleteProgramAction, EditMenu::DeleteProgram},
+        {m_cutAction, EditMenu::Cut},               {m_copyAction, EditMenu::Copy},    {m_pasteAction, EditMenu::Paste},
+        {m_deleteColorGroupMenu->menuAction(), EditMenu::DeleteColorGroup},
+        {m_moveUpAction, EditMenu::MoveProgramUp}, {m_moveDownAction, EditMenu::MoveProgramDown}};
     for (const auto &[action, row] : edit)
         action->setText(Tr(row));
     updateUndoCaptions();
-    SendReceive1->menuAction()->setText(Tr(text::LinkMenu::Menu));
-    Transmit1->setText(Tr(text::LinkMenu::Transmit));
-    Receive1->setText(Tr(text::LinkMenu::Receive));
-    CheckSchedule1->setText(Tr(CheckText::MenuItem, uiLanguage()));
-    Options1->menuAction()->setText(Tr(text::OptionsMenu::Menu));
-    RS2321->setText(Tr(text::OptionsMenu::SerialPort));
-    VerifyAfterTransmit1->setText(Tr(linktext::kVerifyAfterTransmit));
-    Language1->menuAction()->setText(Tr(text::LanguageMenu::Menu));
-    English1->setText(Tr(text::LanguageMenu::English));
-    French1->setText(Tr(text::LanguageMenu::French));
+    m_sendReceiveMenu->menuAction()->setText(Tr(text::LinkMenu::Menu));
+    m_transmitAction->setText(Tr(text::LinkMenu::Transmit));
+    m_receiveAction->setText(Tr(text::LinkMenu::Receive));
+    m_checkScheduleAction->setText(Tr(CheckText::MenuItem, uiLanguage()));
+    m_optionsMenu->menuAction()->setText(Tr(text::OptionsMenu::Menu));
+    m_portAction->setText(Tr(text::OptionsMenu::SerialPort));
+    m_verifyAfterTransmitAction->setText(Tr(linktext::kVerifyAfterTransmit));
+    m_languageMenu->menuAction()->setText(Tr(text::LanguageMenu::Menu));
+    m_englishAction->setText(Tr(text::LanguageMenu::English));
+    m_frenchAction->setText(Tr(text::LanguageMenu::French));
     const std::pair<QAction *, HelpMenu> help[] = {
-        {Help1->menuAction(), HelpMenu::Menu}, {About1, HelpMenu::About}, {Web1->menuAction(), HelpMenu::Web},
-        {HomePage1, HelpMenu::HomePage},       {SendEmailToSupport1, HelpMenu::SupportMail}};
+        {m_helpMenu->menuAction(), HelpMenu::Menu}, {m_aboutAction, HelpMenu::About}, {m_webMenu->menuAction(), HelpMenu::Web},
+        {m_homePageAction, HelpMenu::HomePage},       {m_mailSupportAction, HelpMenu::SupportMail}};
     for (const auto &[action, row] : help)
         action->setText(Tr(row));
 
     // The tool bar has no button for the first two hints (Transmit, Receive).
     const std::pair<QAction *, Hint> hints[] = {
-        {SpeedButton1, Hint::NewProgram},     {SpeedButton2, Hint::DeleteProgram},  {SpeedButton7, Hint::Cut},
-        {SpeedButton6, Hint::Copy},           {SpeedButton5, Hint::Paste},          {SpeedButton10, Hint::NewProject},
-        {SpeedButton8, Hint::OpenProject},    {SpeedButton9, Hint::SaveProject},    {SpeedButton11, Hint::ExportProject},
-        {SpeedButton24, Hint::ImportProject}, {SpeedButton25, Hint::MoveProgramUp}, {SpeedButton26, Hint::MoveProgramDown}};
+        {m_newProgramButton, Hint::NewProgram},     {m_deleteProgramButton, Hint::DeleteProgram},  {m_cutButton, Hint::Cut},
+        {m_copyButton, Hint::Copy},           {m_pasteButton, Hint::Paste},          {m_newProjectButton, Hint::NewProject},
+        {m_openButton, Hint::OpenProject},    {m_saveButton, Hint::SaveProject},    {m_exportButton, Hint::ExportProject},
+        {m_importButton, Hint::ImportProject}, {m_moveUpButton, Hint::MoveProgramUp}, {m_moveDownButton, Hint::MoveProgramDown}};
     for (const auto &[action, row] : hints) {
         action->setToolTip(Tr(row));
         action->setText(Tr(row));
     }
 
-    View1->menuAction()->setText(Tr(agenda_text::kViewMenu, uiLanguage()));
-    WeekAtAGlance1->setText(Tr(agenda_text::kWeekAtAGlance, uiLanguage()));
+    m_viewMenu->menuAction()->setText(Tr(agenda_text::kViewMenu, uiLanguage()));
+    m_weekAtAGlanceAction->setText(Tr(agenda_text::kWeekAtAGlance, uiLanguage()));
 
     m_model->refreshAll();
     updateMinimumSize();
 }
 
-void TForm1::updateUndoCaptions()
+void MainWindow::updateUndoCaptions()
 {
-    Undo1->setText(m_session->undoCaption());
-    Redo1->setText(m_session->redoCaption());
+    m_undoAction->setText(m_session->undoCaption());
+    m_redoAction->setText(m_session->redoCaption());
 }
 
-void TForm1::updateMinimumSize()
+void MainWindow::updateMinimumSize()
 {
     // Below this the editor panel's boxes would be drawn over one another;
     // taken from the panel even while it is hidden, so the window does not
     // jump when the first program arrives.
     constexpr int kVisibleStrips = 3;
-    const int width = qMax(Panel1->minimumSizeHint().width(), ToolBar1->minimumSizeHint().width());
-    const int chrome = menuBar()->sizeHint().height() + ToolBar1->sizeHint().height() + statusBar()->sizeHint().height();
+    const int width = qMax(m_editorPanel->minimumSizeHint().width(), m_toolBar->minimumSizeHint().width());
+    const int chrome = menuBar()->sizeHint().height() + m_toolBar->sizeHint().height() + statusBar()->sizeHint().height();
     setMinimumSize(width, chrome + kVisibleStrips * frame::kHeight + EditorPanel::kExpandedHeight);
 }
 

@@ -39,7 +39,7 @@ QVariant ProgramListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const TOrvikProg &program = m_document->program(index.row());
+    const TimerProgram &program = m_document->program(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:

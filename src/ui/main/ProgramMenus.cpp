@@ -36,7 +36,7 @@ void ProgramMenus::updateNumbers(const ProgramList &programs)
     const QList<QAction *> &entries = m_numberMenu->entries();
     for (QAction *entry : entries)
         entry->setEnabled(true);
-    for (const TOrvikProg &p : programs)
+    for (const TimerProgram &p : programs)
         if (p.Number >= 1 && p.Number <= entries.size())
             entries[p.Number - 1]->setEnabled(false);
 }

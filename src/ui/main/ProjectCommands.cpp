@@ -11,10 +11,10 @@
 #include "ui/Prompts.h"
 #include "text/Catalogue.h"
 #include "ui/UiLanguage.h"
-#include "ui/dialogs/TForm2.h"
-#include "ui/dialogs/TForm3.h"
-#include "ui/dialogs/TOKBottomDlg.h"
-#include "ui/main/TForm1.h"
+#include "ui/dialogs/AboutBox.h"
+#include "ui/dialogs/PropertiesDialog.h"
+#include "ui/dialogs/VerificationWindow.h"
+#include "ui/main/MainWindow.h"
 #include "ui/schedule/ConfirmScheduleErrors.h"
 
 #include <QDesktopServices>
@@ -40,7 +40,7 @@ QString stepCaption(text::Message caption, int step, int total)
 
 } // namespace
 
-void TForm1::showProblem(const SessionResult &result)
+void MainWindow::showProblem(const SessionResult &result)
 {
     if (result.status == SessionResult::Status::Failed)
         m_prompts->error(this, result.message);
@@ -48,16 +48,16 @@ void TForm1::showProblem(const SessionResult &result)
         m_prompts->warn(this, result.message);
 }
 
-void TForm1::runProgress(TOKBottomDlg1::Mode mode, TOKBottomDlg1::Operation operation)
+void MainWindow::runProgress(ProgressDialog::Mode mode, ProgressDialog::Operation operation)
 {
-    OKBottomDlg1->setOperation(mode, std::move(operation));
-    OKBottomDlg1->run();
-    OKBottomDlg1->setOperation(mode, {});
+    m_progressDialog->setOperation(mode, std::move(operation));
+    m_progressDialog->run();
+    m_progressDialog->setOperation(mode, {});
 }
 
-void TForm1::clearProject()
+void MainWindow::clearProject()
 {
-    runProgress(TOKBottomDlg1::ClearProject, [this](TOKBottomDlg1 &dialog) -> quint8 {
+    runProgress(ProgressDialog::ClearProject, [this](ProgressDialog &dialog) -> quint8 {
         dialog.startSteps(m_document->count());
         m_session->clearProject([&dialog](int left, int total) {
             dialog.step();
@@ -67,16 +67,16 @@ void TForm1::clearProject()
     });
 }
 
-bool TForm1::loadProjectFile(const QString &fileName)
+bool MainWindow::loadProjectFile(const QString &fileName)
 {
     SessionResult result;
     std::optional<DateFormat> otherOrder;
-    runProgress(TOKBottomDlg1::LoadProject, [this, &fileName, &result, &otherOrder](TOKBottomDlg1 &dialog) -> quint8 {
+    runProgress(ProgressDialog::LoadProject, [this, &fileName, &result, &otherOrder](ProgressDialog &dialog) -> quint8 {
         dialog.startSteps(1);
         result = m_session->open(
             fileName,
             [&dialog](int done, int total) {
-                dialog.ProgressBar1->setMaximum(qMax(total, 1));
+                dialog.progressBar->setMaximum(qMax(total, 1));
                 dialog.step();
                 dialog.setWindowTitle(stepCaption(text::Message::Loading, done, total));
             },
@@ -93,7 +93,7 @@ bool TForm1::loadProjectFile(const QString &fileName)
     return result.ok();
 }
 
-bool TForm1::SavePrompt()
+bool MainWindow::SavePrompt()
 {
     if (!IsModified())
         return true;
@@ -105,35 +105,35 @@ bool TForm1::SavePrompt()
     case SaveAnswer::Save:
         break;
     }
-    Save1Click();
+    saveProject();
     // Leaving after a save that did not happen would throw the changes away.
     return !IsModified();
 }
 
-void TForm1::New2Click()
+void MainWindow::newProject()
 {
     if (!SavePrompt())
         return;
-    Form3->ResetForNewProject();
-    if (m_prompts->execDialog(Form3) != QDialog::Accepted)
+    m_propertiesDialog->ResetForNewProject();
+    if (m_prompts->execDialog(m_propertiesDialog) != QDialog::Accepted)
         return;
     clearProject();
-    TOrvikGroup project = TOrvikGroup::NewProject();
-    Form3->TransferInto(project);
+    ProjectProperties project = ProjectProperties::NewProject();
+    m_propertiesDialog->TransferInto(project);
     m_session->newProject(project);
 }
 
-void TForm1::Property1Click()
+void MainWindow::editProperties()
 {
-    Form3->LoadFrom(m_document->project());
-    if (m_prompts->execDialog(Form3) != QDialog::Accepted)
+    m_propertiesDialog->LoadFrom(m_document->project());
+    if (m_prompts->execDialog(m_propertiesDialog) != QDialog::Accepted)
         return;
-    TOrvikGroup project = m_document->project();
-    Form3->TransferInto(project);
+    ProjectProperties project = m_document->project();
+    m_propertiesDialog->TransferInto(project);
     m_session->setProperties(project);
 }
 
-QString TForm1::fileDialogFolder() const
+QString MainWindow::fileDialogFolder() const
 {
     // Where the user last worked, never the process's working directory.
     if (const QString project = m_session->fileName(); !project.isEmpty()) {
@@ -146,7 +146,7 @@ QString TForm1::fileDialogFolder() const
     return QDir::homePath();
 }
 
-void TForm1::Open1Click()
+void MainWindow::openProject()
 {
     if (!SavePrompt())
         return;
@@ -159,25 +159,25 @@ void TForm1::Open1Click()
     bringCurrentIntoView();
 }
 
-void TForm1::Save1Click()
+void MainWindow::saveProject()
 {
     const SessionResult result = m_session->save();
     if (result.status == SessionResult::Status::NeedsFileName)
-        SaveAs1Click();
+        saveProjectAs();
     else
         showProblem(result);
 }
 
-void TForm1::SaveAs1Click()
+void MainWindow::saveProjectAs()
 {
     const QString fileName = m_prompts->saveFile(this, kProjectFilter, QStringLiteral("prg"), fileDialogFolder());
     if (!fileName.isEmpty())
         showProblem(m_session->saveAs(fileName));
 }
 
-void TForm1::Exit1Click() { close(); }
+void MainWindow::quit() { close(); }
 
-void TForm1::Export1Click()
+void MainWindow::exportSchedule()
 {
     if (!ConfirmDespiteScheduleErrors(*m_prompts, this, m_document->programs()))
         return;
@@ -186,13 +186,13 @@ void TForm1::Export1Click()
         return;
     SessionResult result;
     ReadBackCheck readBack;
-    runProgress(TOKBottomDlg1::Export, [this, &result, &readBack, &directory](TOKBottomDlg1 &dialog) -> quint8 {
+    runProgress(ProgressDialog::Export, [this, &result, &readBack, &directory](ProgressDialog &dialog) -> quint8 {
         dialog.start255();
         QStringList verification;
-        OKBottomDlg->clearLines();
+        m_verificationWindow->clearLines();
         result = m_session->exportSchedule(directory, [&dialog](int n) { dialog.advance255(n); }, &verification,
                                            &readBack);
-        OKBottomDlg->setLines(verification);
+        m_verificationWindow->setLines(verification);
         dialog.showFinalization();
         return result.ok() ? 0 : 1;
     });
@@ -210,18 +210,18 @@ void TForm1::Export1Click()
         m_prompts->warn(this, Tr(text::Message::ExportDone));
 }
 
-void TForm1::Import1Click()
+void MainWindow::importSchedule()
 {
     if (!SavePrompt())
         return;
     const QString fileName = m_prompts->openFile(this, kScheduleFilter, fileDialogFolder());
     if (fileName.isEmpty())
         return;
-    Form3->ResetForNewProject();
+    m_propertiesDialog->ResetForNewProject();
     clearProject();
     SessionResult result;
-    runProgress(TOKBottomDlg1::Import, [this, &result, &fileName](TOKBottomDlg1 &dialog) -> quint8 {
-        OKBottomDlg->clearLines();
+    runProgress(ProgressDialog::Import, [this, &result, &fileName](ProgressDialog &dialog) -> quint8 {
+        m_verificationWindow->clearLines();
         dialog.start255();
         // Whatever was read before a failure stays in the list.
         result = m_session->importSchedule(fileName, [&dialog](int n) { dialog.advance255(n); });
@@ -236,23 +236,23 @@ void TForm1::Import1Click()
     bringCurrentIntoView();
 }
 
-void TForm1::About1Click()
+void MainWindow::showAbout()
 {
-    if (!Form2)
-        Form2 = new TForm2(this);
-    m_prompts->execDialog(Form2);
+    if (!m_aboutBox)
+        m_aboutBox = new AboutBox(this);
+    m_prompts->execDialog(m_aboutBox);
 }
 
-void TForm1::HomePage1Click() { QDesktopServices::openUrl(HomePageUrl()); }
+void MainWindow::openHomePage() { QDesktopServices::openUrl(HomePageUrl()); }
 
-void TForm1::SendEmailToSupport1Click() { QDesktopServices::openUrl(SupportMailUrl()); }
+void MainWindow::mailSupport() { QDesktopServices::openUrl(SupportMailUrl()); }
 
-void TForm1::Verification1Click()
+void MainWindow::showVerification()
 {
     // Beside the main window, not modal: the trace is read against the list.
-    OKBottomDlg->show();
-    OKBottomDlg->raise();
-    OKBottomDlg->activateWindow();
+    m_verificationWindow->show();
+    m_verificationWindow->raise();
+    m_verificationWindow->activateWindow();
 }
 
 } // namespace horalis

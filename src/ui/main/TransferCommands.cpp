@@ -16,7 +16,7 @@
 #include "ui/UiLanguage.h"
 #include "ui/dialogs/ComPortDialog.h"
 #include "ui/main/LinkCommands.h"
-#include "ui/main/TForm1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/schedule/ConfirmScheduleErrors.h"
 
 #include <QSet>
@@ -27,9 +27,9 @@
 
 namespace horalis {
 
-bool TForm1::verifyAfterTransmit() const { return VerifyAfterTransmit1->isChecked(); }
+bool MainWindow::verifyAfterTransmit() const { return m_verifyAfterTransmitAction->isChecked(); }
 
-void TForm1::Transmit1Click()
+void MainWindow::transmitSchedule()
 {
     if (m_link->isRunning() || !ConfirmDespiteScheduleErrors(*m_prompts, this, m_document->programs())
         || !m_prompts->askYesNo(this, Tr(text::Message::AskTransmit)))
@@ -40,7 +40,7 @@ void TForm1::Transmit1Click()
     const bool verify = verifyAfterTransmit();
     statusBar()->clearMessage();
     startTransfer(
-        TOKBottomDlg1::Transmit,
+        ProgressDialog::Transmit,
         [this, programs, name, verify] { return m_link->transmit(m_comPortName, programs, name, verify); },
         [this, count = int(programs.size()), verify](LinkResult result) {
             if (result != LinkResult::Ok)
@@ -57,7 +57,7 @@ void TForm1::Transmit1Click()
         });
 }
 
-void TForm1::Receive1Click()
+void MainWindow::receiveSchedule()
 {
     if (m_link->isRunning() || !m_prompts->askYesNo(this, Tr(text::Message::AskReceive)))
         return;
@@ -69,10 +69,10 @@ void TForm1::Receive1Click()
     // limit where it always did.
     auto received = std::make_shared<ProgramList>();
     QSet<quint8> known;
-    for (const TOrvikProg &program : m_document->programs())
+    for (const TimerProgram &program : m_document->programs())
         known.insert(program.Number);
     const int room = kMaxPrograms - m_document->count();
-    auto fits = [received, known, room, added = QSet<quint8>()](const TOrvikProg &program) mutable {
+    auto fits = [received, known, room, added = QSet<quint8>()](const TimerProgram &program) mutable {
         if (!known.contains(program.Number) && !added.contains(program.Number)) {
             if (added.size() >= room)
                 return false;
@@ -82,14 +82,14 @@ void TForm1::Receive1Click()
         return true;
     };
     startTransfer(
-        TOKBottomDlg1::Receive, [this, fits] { return m_link->receive(m_comPortName, fits); },
+        ProgressDialog::Receive, [this, fits] { return m_link->receive(m_comPortName, fits); },
         [this, received](LinkResult result) {
             if (m_link->wasCancelled())
                 return;
             // The session takes them in by number, as one undo step (also
             // after a failure, with what came before it).
             m_session->beginReceive();
-            for (const TOrvikProg &program : std::as_const(*received))
+            for (const TimerProgram &program : std::as_const(*received))
                 m_session->receiveProgram(program);
             m_session->endReceive();
             bringCurrentIntoView();
@@ -101,23 +101,23 @@ void TForm1::Receive1Click()
         });
 }
 
-void TForm1::startTransfer(TOKBottomDlg1::Mode mode, const std::function<bool()> &start,
-                           std::function<void(LinkResult)> done)
+void MainWindow::startTransfer(ProgressDialog::Mode mode, const std::function<bool()> &start,
+                               std::function<void(LinkResult)> done)
 {
-    m_link->setReplyTimeout(Timer1->interval());
+    m_link->setReplyTimeout(m_replyTimer->interval());
     m_link->setLanguage(uiLanguage());
     // The dialog listens before the run starts: a run that fails at once
     // reports before this function returns.
-    OKBottomDlg1->follow(mode, *m_link, [this](const QString &message) { m_prompts->warn(OKBottomDlg1, message); });
+    m_progressDialog->follow(mode, *m_link, [this](const QString &message) { m_prompts->warn(m_progressDialog, message); });
     if (!start()) {
-        OKBottomDlg1->unfollow();
+        m_progressDialog->unfollow();
         return;
     }
     m_commandsPaused = std::make_unique<CommandsPaused>(this);
     m_transferDone = std::move(done);
 }
 
-void TForm1::transferEnded(LinkResult result)
+void MainWindow::transferEnded(LinkResult result)
 {
     m_commandsPaused.reset();
     updateCommandStates();
@@ -126,14 +126,14 @@ void TForm1::transferEnded(LinkResult result)
         done(result);
 }
 
-void TForm1::showTransferNote(const QString &note)
+void MainWindow::showTransferNote(const QString &note)
 {
     // A passing note: the errors have their message boxes, success needs no click.
     constexpr int kNoteMs = 8000;
     statusBar()->showMessage(note, kNoteMs);
 }
 
-void TForm1::RS2321Click()
+void MainWindow::choosePort()
 {
     if (m_link->isRunning())
         return;

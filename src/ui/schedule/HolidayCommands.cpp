@@ -160,11 +160,11 @@ void HolidayCommands::add(const HolidayPlan &plan, int step)
 int AppendPlannedPrograms(ProjectDocument &document, const HolidayPlan &plan)
 {
     const int first = document.count();
-    for (const TOrvikProg &program : plan.programs) {
+    for (const TimerProgram &program : plan.programs) {
         const int row = document.appendNewProgram();
         if (row < 0)
             break; // the plan counted the room; a full list is never reached
-        document.modifyProgram(row, [&program](TOrvikProg &p) { p = program; });
+        document.modifyProgram(row, [&program](TimerProgram &p) { p = program; });
     }
     return first;
 }

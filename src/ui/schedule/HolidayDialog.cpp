@@ -34,7 +34,7 @@ int FreeColorGroup(const ProgramList &programs)
 {
     for (int group = 1; group <= kColorGroupCount; ++group) {
         bool used = false;
-        for (const TOrvikProg &p : programs)
+        for (const TimerProgram &p : programs)
             used = used || p.Color == PaletteColor(group);
         if (!used)
             return group;
@@ -48,7 +48,7 @@ QListWidget *NewProgramChecklist(QWidget *parent, const ProgramList &programs)
     auto *list = new QListWidget(parent);
     std::bitset<256> listed;
     for (qsizetype row = programs.size() - 1; row >= 0; --row) {
-        const TOrvikProg &p = programs[row];
+        const TimerProgram &p = programs[row];
         if (p.Number == 0 || listed.test(p.Number))
             continue;
         listed.set(p.Number);

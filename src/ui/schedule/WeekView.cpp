@@ -27,7 +27,7 @@ constexpr int kMinColumnWidth = 2 * kPadding + 3 * (kMarkWidth + kGap);
 // Lines of hidden firings listed in the tooltip of a "+N" mark.
 constexpr int kHiddenListed = 12;
 
-QColor markColor(const TOrvikProg &p) { return QColor::fromRgb(ToRgb(p.Color)); }
+QColor markColor(const TimerProgram &p) { return QColor::fromRgb(ToRgb(p.Color)); }
 
 QColor textOn(const QColor &c) { return qGray(c.rgb()) > 140 ? Qt::black : Qt::white; }
 
@@ -151,7 +151,7 @@ int WeekView::firingAt(QPoint pos) const
 QString WeekView::toolTipFor(int firing) const
 {
     const Firing &f = m_agenda.firings[firing];
-    const TOrvikProg &p = m_programs[f.row];
+    const TimerProgram &p = m_programs[f.row];
     QString text = QStringLiteral("%1  %2  %3")
                        .arg(m_agenda.timeOf(f).toString(QStringLiteral("HH:mm")), ZeroPadded(f.number, 3),
                             cp1252::toUnicode(p.Title).toHtmlEscaped());

@@ -56,7 +56,7 @@ public:
         if (!index.isValid())
             return {};
         const Firing &f = m_agenda.firings[index.row()];
-        const TOrvikProg &p = m_programs[f.row];
+        const TimerProgram &p = m_programs[f.row];
         switch (role) {
         case Qt::DisplayRole:
             switch (index.column()) {

@@ -1,4 +1,4 @@
-#include "ui/dialogs/TOKBottomDlg2.h"
+#include "ui/dialogs/DirectoryDialog.h"
 
 #include "text/Catalogue.h"
 #include "ui/UiLanguage.h"
@@ -20,10 +20,10 @@
 
 namespace horalis {
 
-struct TOKBottomDlg2::Ui {
-    QLabel *Panel1 = nullptr;
-    QFrame *Shape1 = nullptr;
-    QTreeView *LsDirTree211 = nullptr;
+struct DirectoryDialog::Ui {
+    QLabel *instruction = nullptr;
+    QFrame *frame = nullptr;
+    QTreeView *tree = nullptr;
     QFileSystemModel *model = nullptr;
     QPushButton *OKBtn = nullptr;
     QPushButton *CancelBtn = nullptr;
@@ -44,10 +44,10 @@ struct TOKBottomDlg2::Ui {
         const QModelIndex index = model->index(dirPath);
         if (!index.isValid())
             return;
-        LsDirTree211->setCurrentIndex(index);
-        LsDirTree211->expand(index);
+        tree->setCurrentIndex(index);
+        tree->expand(index);
         // Expands every ancestor as well.
-        LsDirTree211->scrollTo(index, QAbstractItemView::PositionAtCenter);
+        tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
         givenIndex = index;
     }
 
@@ -55,36 +55,36 @@ struct TOKBottomDlg2::Ui {
     {
         const QModelIndex index = model->index(dirPath);
         if (index.isValid())
-            LsDirTree211->scrollTo(index, QAbstractItemView::PositionAtCenter);
+            tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
     }
 };
 
-TOKBottomDlg2::TOKBottomDlg2(QWidget *parent) : QDialog(parent), ui(new Ui)
+DirectoryDialog::DirectoryDialog(QWidget *parent) : QDialog(parent), ui(new Ui)
 {
     setObjectName(QStringLiteral("OKBottomDlg2"));
     setWindowTitle(QStringLiteral("Select location directory"));
     setModal(true);
     setFixedSize(400, 420);
 
-    // Shape1 frames the instruction strip and the tree together.
-    ui->Shape1 = new QFrame(this);
-    ui->Shape1->setObjectName(QStringLiteral("Shape1"));
-    ui->Shape1->setFrameShape(QFrame::Box);
-    ui->Shape1->setFrameShadow(QFrame::Plain);
+    // One frame round the instruction strip and the tree.
+    ui->frame = new QFrame(this);
+    ui->frame->setObjectName(QStringLiteral("Shape1"));
+    ui->frame->setFrameShape(QFrame::Box);
+    ui->frame->setFrameShadow(QFrame::Plain);
 
-    ui->Panel1 = new QLabel(QStringLiteral("Select Directory"), ui->Shape1);
-    ui->Panel1->setObjectName(QStringLiteral("Panel1"));
-    ui->Panel1->setWordWrap(true);
-    ui->Panel1->setAlignment(Qt::AlignCenter);
-    ui->Panel1->setMargin(6);
-    ui->Panel1->setMinimumHeight(44);
-    ui->Panel1->setAutoFillBackground(true);
+    ui->instruction = new QLabel(QStringLiteral("Select Directory"), ui->frame);
+    ui->instruction->setObjectName(QStringLiteral("Panel1"));
+    ui->instruction->setWordWrap(true);
+    ui->instruction->setAlignment(Qt::AlignCenter);
+    ui->instruction->setMargin(6);
+    ui->instruction->setMinimumHeight(44);
+    ui->instruction->setAutoFillBackground(true);
     {
         // A dark strip (the button shadow colour) with light text on it.
-        QPalette pal = ui->Panel1->palette();
+        QPalette pal = ui->instruction->palette();
         pal.setColor(QPalette::Window, pal.color(QPalette::Dark));
         pal.setColor(QPalette::WindowText, pal.color(QPalette::BrightText));
-        ui->Panel1->setPalette(pal);
+        ui->instruction->setPalette(pal);
     }
 
     ui->model = new QFileSystemModel(this);
@@ -95,22 +95,22 @@ TOKBottomDlg2::TOKBottomDlg2(QWidget *parent) : QDialog(parent), ui(new Ui)
     connect(ui->model, &QFileSystemModel::directoryLoaded, this,
             [this](const QString &path) { ui->loaded.insert(QDir::cleanPath(path)); });
 
-    ui->LsDirTree211 = new QTreeView(ui->Shape1);
-    ui->LsDirTree211->setObjectName(QStringLiteral("LsDirTree211"));
-    ui->LsDirTree211->setModel(ui->model);
-    ui->LsDirTree211->setHeaderHidden(true);
+    ui->tree = new QTreeView(ui->frame);
+    ui->tree->setObjectName(QStringLiteral("LsDirTree211"));
+    ui->tree->setModel(ui->model);
+    ui->tree->setHeaderHidden(true);
     for (int column = 1; column < ui->model->columnCount(); ++column)
-        ui->LsDirTree211->hideColumn(column);
-    ui->LsDirTree211->setSelectionMode(QAbstractItemView::SingleSelection);
-    ui->LsDirTree211->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ui->LsDirTree211->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    ui->LsDirTree211->header()->setStretchLastSection(false);
+        ui->tree->hideColumn(column);
+    ui->tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    ui->tree->header()->setStretchLastSection(false);
 
-    auto *shapeLayout = new QVBoxLayout(ui->Shape1);
+    auto *shapeLayout = new QVBoxLayout(ui->frame);
     shapeLayout->setContentsMargins(1, 1, 1, 1);
     shapeLayout->setSpacing(0);
-    shapeLayout->addWidget(ui->Panel1);
-    shapeLayout->addWidget(ui->LsDirTree211, 1);
+    shapeLayout->addWidget(ui->instruction);
+    shapeLayout->addWidget(ui->tree, 1);
 
     // "OK" and "Annuler" in every language.
     ui->OKBtn = new QPushButton(QStringLiteral("OK"), this);
@@ -128,13 +128,13 @@ TOKBottomDlg2::TOKBottomDlg2(QWidget *parent) : QDialog(parent), ui(new Ui)
     buttons->addStretch(1);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(ui->Shape1, 1);
+    layout->addWidget(ui->frame, 1);
     layout->addLayout(buttons);
 
     // The model reads directories in the background and the view lays the
     // new rows out later still: each time the tree's height changes while it
     // is being opened, the pending directory is brought back into view.
-    connect(ui->LsDirTree211->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+    connect(ui->tree->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
         // Not from inside the layout pass that reports the new range.
         QTimer::singleShot(0, this, [this] {
             if (!ui->pendingPath.isEmpty())
@@ -142,17 +142,17 @@ TOKBottomDlg2::TOKBottomDlg2(QWidget *parent) : QDialog(parent), ui(new Ui)
         });
     });
     // Once the user picks a directory, the tree is theirs to scroll.
-    connect(ui->LsDirTree211, &QAbstractItemView::clicked, this, [this] { ui->pendingPath.clear(); });
+    connect(ui->tree, &QAbstractItemView::clicked, this, [this] { ui->pendingPath.clear(); });
 }
 
-TOKBottomDlg2::~TOKBottomDlg2() { delete ui; }
+DirectoryDialog::~DirectoryDialog() { delete ui; }
 
-void TOKBottomDlg2::setSelectedPath(const QString &path)
+void DirectoryDialog::setSelectedPath(const QString &path)
 {
     ui->givenPath = path;
     ui->givenIndex = QPersistentModelIndex();
     ui->pendingPath.clear();
-    ui->LsDirTree211->selectionModel()->clear();
+    ui->tree->selectionModel()->clear();
 
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isDir())
@@ -164,7 +164,7 @@ void TOKBottomDlg2::setSelectedPath(const QString &path)
     ui->openAt(absolute);
 }
 
-void TOKBottomDlg2::waitForBranches(const QString &dirPath)
+void DirectoryDialog::waitForBranches(const QString &dirPath)
 {
     // The model lists directories in the background. Left to it, the tree
     // first shows "/" and jumps to the directory once its branches arrive; a
@@ -192,28 +192,28 @@ void TOKBottomDlg2::waitForBranches(const QString &dirPath)
     disconnect(loaded);
 }
 
-QString TOKBottomDlg2::SelectedPath() const
+QString DirectoryDialog::SelectedPath() const
 {
     // The selection, not the current index: a view that takes the focus
     // without a current item makes its first row current, unselected.
-    const QModelIndexList selected = ui->LsDirTree211->selectionModel()->selectedRows();
+    const QModelIndexList selected = ui->tree->selectionModel()->selectedRows();
     if (selected.isEmpty() || selected.first() == QModelIndex(ui->givenIndex))
         return ui->givenPath;
     return QDir::toNativeSeparators(ui->model->filePath(selected.first()));
 }
 
-void TOKBottomDlg2::showEvent(QShowEvent *event)
+void DirectoryDialog::showEvent(QShowEvent *event)
 {
     setWindowTitle(Tr(text::DirectoryChoice::Title));
-    ui->Panel1->setText(Tr(text::DirectoryChoice::Prompt));
+    ui->instruction->setText(Tr(text::DirectoryChoice::Prompt));
     QDialog::showEvent(event);
     // Once the tree has its size on screen, bring the chosen directory into view.
     QTimer::singleShot(0, this, [this] {
-        const QModelIndex current = ui->LsDirTree211->currentIndex();
+        const QModelIndex current = ui->tree->currentIndex();
         if (current.isValid())
-            ui->LsDirTree211->scrollTo(current, QAbstractItemView::PositionAtCenter);
+            ui->tree->scrollTo(current, QAbstractItemView::PositionAtCenter);
     });
-    ui->LsDirTree211->setFocus();
+    ui->tree->setFocus();
 }
 
 } // namespace horalis

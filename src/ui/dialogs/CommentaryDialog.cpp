@@ -1,4 +1,4 @@
-#include "ui/dialogs/TOKBottomDlg3.h"
+#include "ui/dialogs/CommentaryDialog.h"
 
 #include "ui/dialogs/DialogButtons.h"
 #include "text/Cp1252.h"
@@ -14,36 +14,36 @@ namespace {
 
 } // namespace
 
-TOKBottomDlg3::TOKBottomDlg3(QWidget *parent)
+CommentaryDialog::CommentaryDialog(QWidget *parent)
     : QDialog(parent, kFixedDialogFlags)
-    , Memo2(new Cp1252Memo(this))
+    , m_text(new Cp1252Memo(this))
     , m_buttons(MakeOkCancel(this))
 {
     setObjectName(QStringLiteral("OKBottomDlg3"));
     setWindowTitle(QStringLiteral("Commentary"));
-    Memo2->setObjectName(QStringLiteral("Memo2"));
-    Memo2->setMaxLength(kMaxLength);
-    Memo2->setTabChangesFocus(true);
-    Memo2->setMinimumSize(400, 200);
+    m_text->setObjectName(QStringLiteral("Memo2"));
+    m_text->setMaxLength(kMaxLength);
+    m_text->setTabChangesFocus(true);
+    m_text->setMinimumSize(400, 200);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Memo2);
+    layout->addWidget(m_text);
     layout->addLayout(m_buttons.row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-TOKBottomDlg3::~TOKBottomDlg3() = default;
+CommentaryDialog::~CommentaryDialog() = default;
 
-void TOKBottomDlg3::setLines(const TextLines &lines) { Memo2->setLines(lines); }
+void CommentaryDialog::setLines(const TextLines &lines) { m_text->setLines(lines); }
 
-TextLines TOKBottomDlg3::lines() const { return Memo2->lines(); }
+TextLines CommentaryDialog::lines() const { return m_text->lines(); }
 
-void TOKBottomDlg3::showEvent(QShowEvent *event)
+void CommentaryDialog::showEvent(QShowEvent *event)
 {
     setWindowTitle(Tr(text::Panel::Comments));
     CaptionOkCancel(m_buttons);
     QDialog::showEvent(event);
-    Memo2->selectAll();
-    Memo2->setFocus(Qt::OtherFocusReason);
+    m_text->selectAll();
+    m_text->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace horalis

@@ -1,4 +1,4 @@
-#include "ui/dialogs/TForm2.h"
+#include "ui/dialogs/AboutBox.h"
 
 #include "ui/dialogs/DialogButtons.h"
 #include "text/Links.h"
@@ -54,17 +54,17 @@ QFont largerArial(const QFont &base)
 
 } // namespace
 
-struct TForm2::Ui {
-    QFrame *Bevel1 = nullptr;
-    QLabel *Image1 = nullptr;
-    QLabel *StaticText1 = nullptr;
-    QLabel *StaticText2 = nullptr;
-    QLabel *StaticText3 = nullptr;
-    QLabel *Image2 = nullptr;
+struct AboutBox::Ui {
+    QFrame *banner = nullptr;
+    QLabel *mark = nullptr;
+    QLabel *productName = nullptr;
+    QLabel *version = nullptr;
+    QLabel *webAddress = nullptr;
+    QLabel *icon = nullptr;
     QPushButton *OKBtn = nullptr;
 };
 
-TForm2::TForm2(QWidget *parent) : QDialog(parent, kFixedDialogFlags), ui(new Ui)
+AboutBox::AboutBox(QWidget *parent) : QDialog(parent, kFixedDialogFlags), ui(new Ui)
 {
     initAboutResources();
     setObjectName(QStringLiteral("Form2"));
@@ -72,39 +72,39 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent, kFixedDialogFlags), ui(new Ui)
     setWindowIcon(QIcon(QStringLiteral(":/about/icon.svg")));
     const qreal dpr = devicePixelRatioF();
 
-    ui->Bevel1 = new QFrame(this);
-    ui->Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    ui->Bevel1->setFrameShape(QFrame::StyledPanel);
-    ui->Bevel1->setFrameShadow(QFrame::Sunken);
+    ui->banner = new QFrame(this);
+    ui->banner->setObjectName(QStringLiteral("Bevel1"));
+    ui->banner->setFrameShape(QFrame::StyledPanel);
+    ui->banner->setFrameShadow(QFrame::Sunken);
 
-    ui->Image1 = new QLabel(ui->Bevel1);
-    ui->Image1->setObjectName(QStringLiteral("Image1"));
-    ui->Image1->setFixedSize(128, 54);
-    ui->Image1->setAttribute(Qt::WA_TranslucentBackground);
-    ui->Image1->setPixmap(svgPixmap(QStringLiteral(":/about/mark.svg"), QSize(128, 54), dpr));
+    ui->mark = new QLabel(ui->banner);
+    ui->mark->setObjectName(QStringLiteral("Image1"));
+    ui->mark->setFixedSize(128, 54);
+    ui->mark->setAttribute(Qt::WA_TranslucentBackground);
+    ui->mark->setPixmap(svgPixmap(QStringLiteral(":/about/mark.svg"), QSize(128, 54), dpr));
 
-    ui->StaticText1 = centredText(ui->Bevel1, "StaticText1");
-    ui->StaticText1->setFont(largerArial(font()));
-    ui->StaticText2 = centredText(ui->Bevel1, "StaticText2");
-    ui->StaticText3 = centredText(ui->Bevel1, "StaticText3");
-    ui->StaticText3->setFont(largerArial(font()));
+    ui->productName = centredText(ui->banner, "StaticText1");
+    ui->productName->setFont(largerArial(font()));
+    ui->version = centredText(ui->banner, "StaticText2");
+    ui->webAddress = centredText(ui->banner, "StaticText3");
+    ui->webAddress->setFont(largerArial(font()));
 
-    ui->Image2 = new QLabel(ui->Bevel1);
-    ui->Image2->setObjectName(QStringLiteral("Image2"));
-    ui->Image2->setFixedSize(32, 32);
-    ui->Image2->setPixmap(svgPixmap(QStringLiteral(":/about/icon.svg"), QSize(32, 32), dpr));
+    ui->icon = new QLabel(ui->banner);
+    ui->icon->setObjectName(QStringLiteral("Image2"));
+    ui->icon->setFixedSize(32, 32);
+    ui->icon->setPixmap(svgPixmap(QStringLiteral(":/about/icon.svg"), QSize(32, 32), dpr));
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
-    texts->addWidget(ui->StaticText1);
-    texts->addWidget(ui->StaticText2);
-    texts->addWidget(ui->StaticText3);
+    texts->addWidget(ui->productName);
+    texts->addWidget(ui->version);
+    texts->addWidget(ui->webAddress);
 
-    auto *upper = new QHBoxLayout(ui->Bevel1);
+    auto *upper = new QHBoxLayout(ui->banner);
     upper->setContentsMargins(6, 4, 6, 4);
-    upper->addWidget(ui->Image1, 0, Qt::AlignVCenter);
+    upper->addWidget(ui->mark, 0, Qt::AlignVCenter);
     upper->addLayout(texts, 1);
-    upper->addWidget(ui->Image2, 0, Qt::AlignVCenter);
+    upper->addWidget(ui->icon, 0, Qt::AlignVCenter);
 
     ui->OKBtn = new QPushButton(QStringLiteral("OK"), this);
     ui->OKBtn->setObjectName(QStringLiteral("OKBtn"));
@@ -119,18 +119,18 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent, kFixedDialogFlags), ui(new Ui)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 6);
     layout->setSpacing(6);
-    layout->addWidget(ui->Bevel1, 1);
+    layout->addWidget(ui->banner, 1);
     layout->addLayout(buttons);
 }
 
-TForm2::~TForm2() { delete ui; }
+AboutBox::~AboutBox() { delete ui; }
 
-void TForm2::showEvent(QShowEvent *event)
+void AboutBox::showEvent(QShowEvent *event)
 {
     setWindowTitle(Tr(text::About::Title));
-    ui->StaticText1->setText(Tr(text::About::Product));
-    ui->StaticText2->setText(Tr(text::About::Version));
-    ui->StaticText3->setText(Tr(text::About::Website));
+    ui->productName->setText(Tr(text::About::Product));
+    ui->version->setText(Tr(text::About::Version));
+    ui->webAddress->setText(Tr(text::About::Website));
     QDialog::showEvent(event);
     ui->OKBtn->setFocus();
 }

@@ -6,14 +6,14 @@
 //
 // The parts live in their own files: MenuBuilder.cpp (actions, menus, tool
 // bar, captions), ProjectCommands.cpp (File), ListCommands.cpp (Edit and
-// undo), TransferCommands.cpp (the player link), TForm1.cpp (composition,
+// undo), TransferCommands.cpp (the player link), MainWindow.cpp (composition,
 // selection, keyboard and wheel, start and close).
 
 #include "model/ProgramList.h"
 #include "storage/LocaleFormats.h"
 #include "text/Language.h"
 #include "text/OwnTexts.h"
-#include "ui/dialogs/TOKBottomDlg1.h"
+#include "ui/dialogs/ProgressDialog.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -39,33 +39,33 @@ class Prompts;
 struct Settings;
 class CommandsPaused;
 class PlayerLink;
-class TForm2;
-class TForm3;
-class TOKBottomDlg;
+class AboutBox;
+class PropertiesDialog;
+class VerificationWindow;
 class WeekWindow;
 enum class LinkResult : quint8;
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // `executableDirectory` is where the schedule file goes by default; empty
     // means the directory of the running program.
-    TForm1(Prompts *prompts, const QString &settingsPath, const QString &executableDirectory = QString(),
-           QWidget *parent = nullptr);
-    ~TForm1() override;
+    MainWindow(Prompts *prompts, const QString &settingsPath, const QString &executableDirectory = QString(),
+               QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     ProjectSession *session() const { return m_session; }
     ProjectDocument *document() const { return m_document; }
     ProgramListModel *programListModel() const { return m_model; }
-    ProgramListView *programListView() const { return ScrollBox1; }
-    EditorPanel *editorPanel() const { return Panel1; }
-    TOKBottomDlg1 *progressDialog() const { return OKBottomDlg1; }
+    ProgramListView *programListView() const { return m_programList; }
+    EditorPanel *editorPanel() const { return m_editorPanel; }
+    ProgressDialog *progressDialog() const { return m_progressDialog; }
     // The serial link's reply time-out (10 s, single shot, stopped at start):
     // its interval is the one each transfer takes.
-    QTimer *replyTimer() const { return Timer1; }
+    QTimer *replyTimer() const { return m_replyTimer; }
     PlayerLink *playerLink() const { return m_link; }
     // The verification window: the decimal trace of the last export.
-    TOKBottomDlg *verificationWindow() const { return OKBottomDlg; }
+    VerificationWindow *verificationWindow() const { return m_verificationWindow; }
     // The port of the player for this run ("NONE" until the user picks one).
     QString ComPortName() const { return m_comPortName; }
 
@@ -87,61 +87,61 @@ public:
     void setDateFormat(const DateFormat &format);
 
     // Project commands.
-    void New2Click();
-    void Property1Click();
-    void Open1Click();
-    void Save1Click();
-    void SaveAs1Click();
-    void Export1Click();
-    void Import1Click();
-    void Exit1Click();
-    void About1Click();
-    void HomePage1Click();
-    void SendEmailToSupport1Click();
-    void Verification1Click();
-    void WeekAtAGlance1Click(); // opens the week window, created on first use
+    void newProject();
+    void editProperties();
+    void openProject();
+    void saveProject();
+    void saveProjectAs();
+    void exportSchedule();
+    void importSchedule();
+    void quit();
+    void showAbout();
+    void openHomePage();
+    void mailSupport();
+    void showVerification();
+    void showWeekAtAGlance(); // opens the week window, created on first use
     WeekWindow *weekWindow() const { return m_weekWindow; }
 
     // Player link: each transfer asks its question first.
-    void Transmit1Click();
-    void Receive1Click();
-    void RS2321Click(); // choose the port
+    void transmitSchedule();
+    void receiveSchedule();
+    void choosePort();
     // Options > Verify after Transmit (checked unless the settings say otherwise).
     bool verifyAfterTransmit() const;
 
     // Edit > Check Schedule: the findings window beside this one.
-    void CheckSchedule1Click();
+    void checkSchedule();
     FindingsWindow *findingsWindow() const { return m_findingsWindow; }
 
     // List commands.
-    void SpeedButton1Click();       // new program
-    void SpeedButton2Click();       // delete program, with its question
-    void Couper1Click();
-    void Copier1Click();
-    void Coller1Click();
-    void MoveProgramUp1Click();
-    void MoveProgramDown1Click();
-    void ColorGroup27Click(int group); // delete colour group 1..26, with its question
-    void Undo1Click();
-    void Redo1Click();
+    void newProgram();
+    void deleteProgram(); // with its question
+    void cutPrograms();
+    void copyPrograms();
+    void pastePrograms();
+    void moveProgramUp();
+    void moveProgramDown();
+    void deleteColorGroup(int group); // delete colour group 1..26, with its question
+    void undo();
+    void redo();
 
     // Language items.
-    void French1Click();
-    void English1Click();
-    void Espaol1Click();
-    void Deutsch1Click();
+    void chooseFrench();
+    void chooseEnglish();
+    void chooseSpanish();
+    void chooseGerman();
     void ApplyLanguage();
 
     // Selection: the user picks a program (the session's current follows).
-    void ActiveSelected(int row);
+    void selectProgram(int row);
     void SelectFirstFrame();
     void SelectFrameAt(int row);
     void ScrollToFrame(int row);
 
     // Navigation: `key` is a Qt::Key (Up, Down, Home, End; anything else is ignored).
-    void FormKeyDown(int key);
-    void FormMouseWheelDown();
-    void FormMouseWheelUp();
+    void navigateByKey(int key);
+    void selectNextByWheel();
+    void selectPreviousByWheel();
 
     // Save prompt: asks to save a modified project before it is left. False
     // when the project must stay: the user cancelled, or chose to save and
@@ -159,8 +159,8 @@ private:
     void buildActions();
     void buildMenusAndToolBar();
     void retranslate();
-    void FormActivate();
-    void Timer1Timer();
+    void activateFirstTime();
+    void replyTimedOut();
     void setLanguage(Language language);
     void showLanguageChoice(); // the check mark of the Language menu
     void setTitleFromProject();
@@ -185,11 +185,11 @@ private:
     // Reads fileName in the progress dialog; false (after its message) when it failed.
     bool loadProjectFile(const QString &fileName);
     void clearProject();
-    void runProgress(TOKBottomDlg1::Mode mode, TOKBottomDlg1::Operation operation);
+    void runProgress(ProgressDialog::Mode mode, ProgressDialog::Operation operation);
     // Starts a run of the player link with `start` (false: refused) and
     // shows it in the progress dialog, every other command paused; `done`
     // follows once it is over and the dialog has closed.
-    void startTransfer(TOKBottomDlg1::Mode mode, const std::function<bool()> &start,
+    void startTransfer(ProgressDialog::Mode mode, const std::function<bool()> &start,
                        std::function<void(LinkResult)> done);
     void transferEnded(LinkResult result);
     // The status bar note after a transfer that went through.
@@ -200,19 +200,19 @@ private:
     ProjectSession *m_session;
     ProjectDocument *m_document;
     ProgramListModel *m_model;
-    ProgramListView *ScrollBox1;
-    EditorPanel *Panel1;
-    TOKBottomDlg1 *OKBottomDlg1;
-    TForm3 *Form3;
-    TForm2 *Form2 = nullptr;
-    TOKBottomDlg *OKBottomDlg;
+    ProgramListView *m_programList;
+    EditorPanel *m_editorPanel;
+    ProgressDialog *m_progressDialog;
+    PropertiesDialog *m_propertiesDialog;
+    AboutBox *m_aboutBox = nullptr;
+    VerificationWindow *m_verificationWindow;
     ComPortDialog *m_comPortDialog = nullptr;
-    QTimer *Timer1;
+    QTimer *m_replyTimer;
     // The player link; a transfer runs while it says so.
     PlayerLink *m_link;
     std::unique_ptr<CommandsPaused> m_commandsPaused;
     std::function<void(LinkResult)> m_transferDone;
-    QToolBar *ToolBar1 = nullptr;
+    QToolBar *m_toolBar = nullptr;
     FindingsWindow *m_findingsWindow = nullptr;
 
     int m_shownCurrent = -1; // the strip drawn as current
@@ -228,22 +228,22 @@ private:
     int m_wheelAccumulator = 0;
 
     // Menus and their items, named as the users and tests know them.
-    QMenu *File1, *Edit1, *SendReceive1, *Options1, *Language1, *Help1, *Web1, *DeleteGroupOfColor1;
-    QAction *New2, *Property1, *Open1, *Save1, *SaveAs1, *Export1, *Import1, *Verification1, *Exit1;
-    QAction *Transmit1, *Receive1, *RS2321;
-    QAction *Undo1, *Redo1;
-    QAction *VerifyAfterTransmit1;
-    QAction *New1, *Delete1, *Couper1, *Copier1, *Coller1, *MoveProgramUp1, *MoveProgramDown1;
-    QAction *CheckSchedule1;
-    QAction *English1, *French1, *Espaol1, *Deutsch1;
-    QAction *About1, *HomePage1, *SendEmailToSupport1;
-    QMenu *View1 = nullptr;
-    QAction *WeekAtAGlance1 = nullptr;
+    QMenu *m_fileMenu, *m_editMenu, *m_sendReceiveMenu, *m_optionsMenu, *m_languageMenu, *m_helpMenu, *m_webMenu, *m_deleteColorGroupMenu;
+    QAction *m_newProjectAction, *m_propertiesAction, *m_openAction, *m_saveAction, *m_saveAsAction, *m_exportAction, *m_importAction, *m_verificationAction, *m_exitAction;
+    QAction *m_transmitAction, *m_receiveAction, *m_portAction;
+    QAction *m_undoAction, *m_redoAction;
+    QAction *m_verifyAfterTransmitAction;
+    QAction *m_newProgramAction, *m_deleteProgramAction, *m_cutAction, *m_copyAction, *m_pasteAction, *m_moveUpAction, *m_moveDownAction;
+    QAction *m_checkScheduleAction;
+    QAction *m_englishAction, *m_frenchAction, *m_spanishAction, *m_germanAction;
+    QAction *m_aboutAction, *m_homePageAction, *m_mailSupportAction;
+    QMenu *m_viewMenu = nullptr;
+    QAction *m_weekAtAGlanceAction = nullptr;
     WeekWindow *m_weekWindow = nullptr;
     QActionGroup *m_languageGroup;
     // Tool bar buttons, kept in step with their menu items.
-    QAction *SpeedButton10, *SpeedButton8, *SpeedButton9, *SpeedButton1, *SpeedButton2, *SpeedButton7,
-        *SpeedButton6, *SpeedButton5, *SpeedButton25, *SpeedButton26, *SpeedButton11, *SpeedButton24;
+    QAction *m_newProjectButton, *m_openButton, *m_saveButton, *m_newProgramButton, *m_deleteProgramButton, *m_cutButton,
+        *m_copyButton, *m_pasteButton, *m_moveUpButton, *m_moveDownButton, *m_exportButton, *m_importButton;
 };
 
 } // namespace horalis

@@ -1,4 +1,4 @@
-#include "model/Trame.h"
+#include "model/DeviceBlock.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@ namespace {
 
 QByteArray hex(const char *text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
 
-TOrvikProg exampleProgram()
+TimerProgram exampleProgram()
 {
-    TOrvikProg p;
+    TimerProgram p;
     p.Number = 7;
     p.Active = 1;
     p.OnOff = 0;
@@ -30,21 +30,21 @@ const QByteArray kExample = hex("00 07 23 12 31 21 11 0A 00 05 00 00 00 5C 07 1A
 
 } // namespace
 
-TEST(Trame, EncodesTheWorkedExample)
+TEST(DeviceBlock, EncodesTheWorkedExample)
 {
-    TrameList frames;
-    ProgToTrames(exampleProgram(), frames, false);
-    EXPECT_EQ(TramesToBytes(frames), kExample);
-    for (const TTrame &t : frames)
+    BlockBytes frames;
+    ProgramToBlock(exampleProgram(), frames, false);
+    EXPECT_EQ(PackBlockBytes(frames), kExample);
+    for (const BlockByte &t : frames)
         EXPECT_EQ(t.Length, 1);
 }
 
-TEST(Trame, DecodesTheWorkedExample)
+TEST(DeviceBlock, DecodesTheWorkedExample)
 {
-    TOrvikProg p;
+    TimerProgram p;
     p.Title = "kept";
-    ASSERT_TRUE(TramesToProg(p, BytesToTrames(kExample)));
-    TOrvikProg expected = exampleProgram();
+    ASSERT_TRUE(BlockToProgram(p, UnpackBlockBytes(kExample)));
+    TimerProgram expected = exampleProgram();
     expected.Time = EncodeTime(14, 5, 0, 0);
     expected.Title = "kept";
     EXPECT_EQ(p, expected);
@@ -52,33 +52,33 @@ TEST(Trame, DecodesTheWorkedExample)
 
     QByteArray otherByte0 = kExample;
     otherByte0[0] = char(0x5A);
-    TOrvikProg q;
+    TimerProgram q;
     q.Title = "kept";
-    ASSERT_TRUE(TramesToProg(q, BytesToTrames(otherByte0)));
+    ASSERT_TRUE(BlockToProgram(q, UnpackBlockBytes(otherByte0)));
     EXPECT_EQ(q, p);
 }
 
-TEST(Trame, EmptySlotBlock)
+TEST(DeviceBlock, EmptySlotBlock)
 {
     ScopedClock clock(EncodeDate(2026, 12, 7) + EncodeTime(9, 30, 0, 0));
-    TOrvikProg filler;
+    TimerProgram filler;
     filler.DefaultInActiveProg();
     filler.Number = 200;
-    TrameList frames;
-    ProgToTrames(filler, frames, true);
-    EXPECT_EQ(TramesToBytes(frames), hex("00 C8 81 00 11 11 11 00 00 00 00 00 00 1C 07 1A 09 1E FF FF FF FF FF FF"));
+    BlockBytes frames;
+    ProgramToBlock(filler, frames, true);
+    EXPECT_EQ(PackBlockBytes(frames), hex("00 C8 81 00 11 11 11 00 00 00 00 00 00 1C 07 1A 09 1E FF FF FF FF FF FF"));
     EXPECT_TRUE(IsFreeSlot(frames));
     frames[2].Value = 0x7F;
     EXPECT_FALSE(IsFreeSlot(frames));
 }
 
-TEST(Trame, DecoderSubtractsThresholdsWithoutMasking)
+TEST(DeviceBlock, DecoderSubtractsThresholdsWithoutMasking)
 {
     QByteArray b = kExample;
     b[2] = char(0x45);
     b[3] = char(0x25);
-    TOrvikProg p;
-    ASSERT_TRUE(TramesToProg(p, BytesToTrames(b)));
+    TimerProgram p;
+    ASSERT_TRUE(BlockToProgram(p, UnpackBlockBytes(b)));
     EXPECT_EQ(p.Active, 1);
     EXPECT_EQ(p.OnOff, 1);
     EXPECT_EQ(p.ActionCount, 0x15);
@@ -86,16 +86,16 @@ TEST(Trame, DecoderSubtractsThresholdsWithoutMasking)
     EXPECT_EQ(p.TimerMode, 0x15);
 }
 
-TEST(Trame, DatesComeBackExactlyAndInThisCentury)
+TEST(DeviceBlock, DatesComeBackExactlyAndInThisCentury)
 {
-    TOrvikProg old = exampleProgram();
+    TimerProgram old = exampleProgram();
     old.SetDate(EncodeDate(1999, 3, 31));
-    TrameList frames;
-    ProgToTrames(old, frames, false);
+    BlockBytes frames;
+    ProgramToBlock(old, frames, false);
 
-    TOrvikProg target;
+    TimerProgram target;
     target.SetDate(EncodeDate(2026, 4, 30)); // a month without a 31st must not get in the way
-    ASSERT_TRUE(TramesToProg(target, frames));
+    ASSERT_TRUE(BlockToProgram(target, frames));
     EXPECT_EQ(target.GetYear(), 2099);
     EXPECT_EQ(target.GetMonth(), 3);
     EXPECT_EQ(target.GetDay(), 31);
@@ -105,11 +105,11 @@ TEST(Trame, DatesComeBackExactlyAndInThisCentury)
     leap[13] = char(0x52);
     leap[14] = char(29);
     leap[15] = char(28);
-    ASSERT_TRUE(TramesToProg(target, BytesToTrames(leap)));
+    ASSERT_TRUE(BlockToProgram(target, UnpackBlockBytes(leap)));
     EXPECT_EQ(target.Date, EncodeDate(2028, 2, 29));
 }
 
-TEST(Trame, ImpossibleDateOrTimeIsRejectedWithoutChange)
+TEST(DeviceBlock, ImpossibleDateOrTimeIsRejectedWithoutChange)
 {
     struct Case { int byte; int value; const char *word; };
     const Case cases[] = {
@@ -121,14 +121,14 @@ TEST(Trame, ImpossibleDateOrTimeIsRejectedWithoutChange)
         if (c.byte == 14 && c.value == 31)
             b[13] = char(0x54); // April
         b[c.byte] = char(c.value);
-        TOrvikProg p;
-        const TOrvikProg before = p;
+        TimerProgram p;
+        const TimerProgram before = p;
         QString why;
-        EXPECT_FALSE(TramesToProg(p, BytesToTrames(b), &why)) << c.byte << "=" << c.value;
+        EXPECT_FALSE(BlockToProgram(p, UnpackBlockBytes(b), &why)) << c.byte << "=" << c.value;
         EXPECT_TRUE(why.contains(QLatin1String(c.word))) << why.toStdString();
         EXPECT_TRUE(why.contains(QLatin1String("program 7"))) << why.toStdString();
         EXPECT_EQ(p, before);
     }
-    TOrvikProg p;
-    EXPECT_FALSE(TramesToProg(p, BytesToTrames(kExample.left(23))));
+    TimerProgram p;
+    EXPECT_FALSE(BlockToProgram(p, UnpackBlockBytes(kExample.left(23))));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The title dialog: one line, the title of the selected program.
 
-#include "model/OrvikProg.h"
+#include "model/TimerProgram.h"
 
 #include "ui/dialogs/DialogButtons.h"
 
@@ -12,11 +12,11 @@ namespace horalis {
 
 class Cp1252Edit;
 
-class TOKBottomDlg4 : public QDialog {
+class TitleDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TOKBottomDlg4(QWidget *parent = nullptr);
-    ~TOKBottomDlg4() override;
+    explicit TitleDialog(QWidget *parent = nullptr);
+    ~TitleDialog() override;
 
     void setTitle(const Text &title);
     Text title() const;
@@ -26,7 +26,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    Cp1252Edit *Edit2;
+    Cp1252Edit *m_edit;
     OkCancelButtons m_buttons;
 };
 

@@ -1,56 +1,56 @@
-#include "model/OrvikProg.h"
+#include "model/TimerProgram.h"
 
 namespace horalis {
 
-TOrvikProg::TOrvikProg()
+TimerProgram::TimerProgram()
 {
     const TDateTime now = Now();
     Time = now;
     Date = now;
 }
 
-quint16 TOrvikProg::GetYear() const { return quint16(DecodeDate(Date).year); }
-quint16 TOrvikProg::GetMonth() const { return quint16(DecodeDate(Date).month); }
-quint16 TOrvikProg::GetDay() const { return quint16(DecodeDate(Date).day); }
-quint8 TOrvikProg::Get2DigitFormatYear() const { return quint8(DecodeDate(Date).year % 100); }
-quint8 TOrvikProg::GetHour() const { return quint8(DecodeTime(Time).hour); }
-quint8 TOrvikProg::GetMinute() const { return quint8(DecodeTime(Time).minute); }
+quint16 TimerProgram::GetYear() const { return quint16(DecodeDate(Date).year); }
+quint16 TimerProgram::GetMonth() const { return quint16(DecodeDate(Date).month); }
+quint16 TimerProgram::GetDay() const { return quint16(DecodeDate(Date).day); }
+quint8 TimerProgram::Get2DigitFormatYear() const { return quint8(DecodeDate(Date).year % 100); }
+quint8 TimerProgram::GetHour() const { return quint8(DecodeTime(Time).hour); }
+quint8 TimerProgram::GetMinute() const { return quint8(DecodeTime(Time).minute); }
 
-void TOrvikProg::SetYear(int year)
+void TimerProgram::SetYear(int year)
 {
     const DateParts d = DecodeDate(Date);
     Date = EncodeDate(year, d.month, d.day);
 }
 
-void TOrvikProg::SetMonth(int month)
+void TimerProgram::SetMonth(int month)
 {
     const DateParts d = DecodeDate(Date);
     Date = EncodeDate(d.year, month, d.day);
 }
 
-void TOrvikProg::SetDay(int day)
+void TimerProgram::SetDay(int day)
 {
     const DateParts d = DecodeDate(Date);
     Date = EncodeDate(d.year, d.month, day);
 }
 
-void TOrvikProg::SetHour(int hour)
+void TimerProgram::SetHour(int hour)
 {
     Time = EncodeTime(hour, DecodeTime(Time).minute, 0, 0);
 }
 
-void TOrvikProg::SetMinute(int minute)
+void TimerProgram::SetMinute(int minute)
 {
     Time = EncodeTime(DecodeTime(Time).hour, minute, 0, 0);
 }
 
-void TOrvikProg::SetDate(TDateTime value)
+void TimerProgram::SetDate(TDateTime value)
 {
     const DateParts d = DecodeDate(value);
     Date = EncodeDate(d.year, d.month, d.day);
 }
 
-void TOrvikProg::DefaultInActiveProg()
+void TimerProgram::DefaultInActiveProg()
 {
     const TDateTime now = Now();
     Number = 1;
@@ -69,7 +69,7 @@ void TOrvikProg::DefaultInActiveProg()
     Color = 0x808000;
 }
 
-void TOrvikProg::Assign(const TOrvikProg &s, bool withNumber)
+void TimerProgram::Assign(const TimerProgram &s, bool withNumber)
 {
     if (withNumber)
         Number = s.Number;
@@ -89,7 +89,7 @@ void TOrvikProg::Assign(const TOrvikProg &s, bool withNumber)
     Commentary = s.Commentary;
 }
 
-bool operator==(const TOrvikProg &a, const TOrvikProg &b)
+bool operator==(const TimerProgram &a, const TimerProgram &b)
 {
     const DateParts da = DecodeDate(a.Date), db = DecodeDate(b.Date);
     return a.Number == b.Number && a.Priority == b.Priority && a.OnOff == b.OnOff && a.Active == b.Active

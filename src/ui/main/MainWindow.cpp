@@ -1,4 +1,4 @@
-#include "ui/main/TForm1.h"
+#include "ui/main/MainWindow.h"
 
 #include "document/ProjectSession.h"
 #include "link/PlayerLink.h"
@@ -9,8 +9,8 @@
 #include "text/LanguageManager.h"
 #include "ui/Prompts.h"
 #include "ui/UiLanguage.h"
-#include "ui/dialogs/TForm3.h"
-#include "ui/dialogs/TOKBottomDlg.h"
+#include "ui/dialogs/PropertiesDialog.h"
+#include "ui/dialogs/VerificationWindow.h"
 #include "ui/main/EditorPanel.h"
 #include "ui/main/FrameContent.h"
 #include "ui/main/FrameDelegate.h"
@@ -52,7 +52,7 @@ constexpr int kWheelNotch = 120;
 
 } // namespace
 
-TForm1::TForm1(Prompts *prompts, const QString &settingsPath, const QString &executableDirectory, QWidget *parent)
+MainWindow::MainWindow(Prompts *prompts, const QString &settingsPath, const QString &executableDirectory, QWidget *parent)
     : QMainWindow(parent)
     , m_prompts(prompts)
     , m_settingsPath(settingsPath)
@@ -67,37 +67,37 @@ TForm1::TForm1(Prompts *prompts, const QString &settingsPath, const QString &exe
     const QString firstExport = IsSystemProgramFolder(exeDir) ? QDir::homePath() : exeDir;
     m_session->setExportPath(firstExport.endsWith(QLatin1Char('/')) ? firstExport : firstExport + QLatin1Char('/'));
 
-    ScrollBox1 = new ProgramListView;
-    ScrollBox1->setModel(m_model);
-    ScrollBox1->setItemDelegate(new FrameDelegate(ScrollBox1));
-    ScrollBox1->setAutoScroll(false);
-    connect(ScrollBox1, &ProgramListView::frameClicked, this, &TForm1::ActiveSelected);
+    m_programList = new ProgramListView;
+    m_programList->setModel(m_model);
+    m_programList->setItemDelegate(new FrameDelegate(m_programList));
+    m_programList->setAutoScroll(false);
+    connect(m_programList, &ProgramListView::frameClicked, this, &MainWindow::selectProgram);
 
-    Panel1 = new EditorPanel(m_session, m_prompts);
-    connect(Panel1, &EditorPanel::focusReleaseRequested, this, &TForm1::releaseFocus);
+    m_editorPanel = new EditorPanel(m_session, m_prompts);
+    connect(m_editorPanel, &EditorPanel::focusReleaseRequested, this, &MainWindow::releaseFocus);
 
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(ScrollBox1, 1);
-    layout->addWidget(Panel1);
+    layout->addWidget(m_programList, 1);
+    layout->addWidget(m_editorPanel);
     setCentralWidget(central);
 
-    OKBottomDlg1 = new TOKBottomDlg1(this);
-    OKBottomDlg1->setProgramList(ScrollBox1);
-    Form3 = new TForm3(this);
-    OKBottomDlg = new TOKBottomDlg(this);
+    m_progressDialog = new ProgressDialog(this);
+    m_progressDialog->setProgramList(m_programList);
+    m_propertiesDialog = new PropertiesDialog(this);
+    m_verificationWindow = new VerificationWindow(this);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(kReplyTimeoutMs);
-    Timer1->setSingleShot(true);
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setProperty("tag", 0);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    m_replyTimer = new QTimer(this);
+    m_replyTimer->setObjectName(QStringLiteral("Timer1"));
+    m_replyTimer->setInterval(kReplyTimeoutMs);
+    m_replyTimer->setSingleShot(true);
+    m_replyTimer->setTimerType(Qt::PreciseTimer);
+    m_replyTimer->setProperty("tag", 0);
+    connect(m_replyTimer, &QTimer::timeout, this, &MainWindow::replyTimedOut);
     m_link = new PlayerLink(this);
-    connect(OKBottomDlg1, &TOKBottomDlg1::linkRunEnded, this, &TForm1::transferEnded);
+    connect(m_progressDialog, &ProgressDialog::linkRunEnded, this, &MainWindow::transferEnded);
 
     buildActions();
     buildMenusAndToolBar();
@@ -106,15 +106,15 @@ TForm1::TForm1(Prompts *prompts, const QString &settingsPath, const QString &exe
 
     // The window follows the project: the current strip, the command states
     // and the title change when the session or the document says so.
-    connect(m_session, &ProjectSession::currentChanged, this, &TForm1::showCurrent);
-    connect(m_session, &ProjectSession::clipboardChanged, this, &TForm1::updateCommandStates);
+    connect(m_session, &ProjectSession::currentChanged, this, &MainWindow::showCurrent);
+    connect(m_session, &ProjectSession::clipboardChanged, this, &MainWindow::updateCommandStates);
     connect(m_session, &ProjectSession::modifiedChanged, this, &QWidget::setWindowModified);
     for (auto signal : {&ProjectDocument::programInserted, &ProjectDocument::programRemoved,
                         &ProjectDocument::programsSwapped})
         connect(m_document, signal, this, [this](int) { showCurrent(); });
-    connect(m_document, &ProjectDocument::resetDone, this, &TForm1::showCurrent);
-    connect(m_document, &ProjectDocument::propertiesChanged, this, &TForm1::setTitleFromProject);
-    connect(m_document, &ProjectDocument::resetDone, this, &TForm1::setTitleFromProject);
+    connect(m_document, &ProjectDocument::resetDone, this, &MainWindow::showCurrent);
+    connect(m_document, &ProjectDocument::propertiesChanged, this, &MainWindow::setTitleFromProject);
+    connect(m_document, &ProjectDocument::resetDone, this, &MainWindow::setTitleFromProject);
     setTitleFromProject();
 
     // The settings file, written first from these defaults when it is missing.
@@ -128,7 +128,7 @@ TForm1::TForm1(Prompts *prompts, const QString &settingsPath, const QString &exe
     m_session->setExportPath(settings.ExportPath);
     m_ioOption = settings.IOOption;
     m_ethernetOption = settings.EthernetOption;
-    VerifyAfterTransmit1->setChecked(settings.VerifyAfterTransmit != 0);
+    m_verifyAfterTransmitAction->setChecked(settings.VerifyAfterTransmit != 0);
     m_comPortName = QStringLiteral("NONE");
 
     ApplyLanguage();
@@ -143,25 +143,25 @@ TForm1::TForm1(Prompts *prompts, const QString &settingsPath, const QString &exe
     resize(987, 648);
     if (const QScreen *s = screen())
         move(s->availableGeometry().center() - rect().center());
-    ScrollBox1->setFocus();
+    m_programList->setFocus();
 
     qApp->installEventFilter(this);
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-bool TForm1::IsModified() const { return m_document->isModified(); }
-int TForm1::CurrentFrame() const { return m_session->current(); }
-const ProgramList &TForm1::ProgramClipboard() const { return m_session->clipboard(); }
-QString TForm1::ProjectFileName() const { return m_session->fileName(); }
-QString TForm1::ExportPath() const { return m_session->exportPath(); }
-void TForm1::setStartupProject(const QString &fileName) { m_startupProject = fileName; }
-void TForm1::setDateFormat(const DateFormat &format) { m_session->setDateFormat(format); }
+bool MainWindow::IsModified() const { return m_document->isModified(); }
+int MainWindow::CurrentFrame() const { return m_session->current(); }
+const ProgramList &MainWindow::ProgramClipboard() const { return m_session->clipboard(); }
+QString MainWindow::ProjectFileName() const { return m_session->fileName(); }
+QString MainWindow::ExportPath() const { return m_session->exportPath(); }
+void MainWindow::setStartupProject(const QString &fileName) { m_startupProject = fileName; }
+void MainWindow::setDateFormat(const DateFormat &format) { m_session->setDateFormat(format); }
 
 // ---------------------------------------------------------------------------
 // Start, activation, closing
 
-bool TForm1::event(QEvent *event)
+bool MainWindow::event(QEvent *event)
 {
     // Fonts, styles and captions change what the panel needs.
     if (event->type() == QEvent::LayoutRequest)
@@ -169,16 +169,16 @@ bool TForm1::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
-void TForm1::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (m_firstActivation && !m_activationQueued) {
         m_activationQueued = true;
-        QTimer::singleShot(0, this, &TForm1::FormActivate);
+        QTimer::singleShot(0, this, &MainWindow::activateFirstTime);
     }
 }
 
-void TForm1::FormActivate()
+void MainWindow::activateFirstTime()
 {
     if (!m_firstActivation)
         return;
@@ -198,7 +198,7 @@ void TForm1::FormActivate()
     m_firstActivation = false;
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_closed) {
         if (!SavePrompt()) {
@@ -213,19 +213,19 @@ void TForm1::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void TForm1::Timer1Timer()
+void MainWindow::replyTimedOut()
 {
-    Timer1->stop();
-    Timer1->setProperty("tag", 0);
+    m_replyTimer->stop();
+    m_replyTimer->setProperty("tag", 0);
 }
 
-void TForm1::setTitleFromProject()
+void MainWindow::setTitleFromProject()
 {
     // [*] is where the desktop puts its modified mark.
     setWindowTitle(kTitlePrefix + cp1252::toUnicode(m_document->project().ProjectName) + QStringLiteral("[*]"));
 }
 
-Settings TForm1::currentSettings() const
+Settings MainWindow::currentSettings() const
 {
     Settings settings;
     settings.language = uiLanguage();
@@ -234,11 +234,11 @@ Settings TForm1::currentSettings() const
     settings.ExportPath = m_session->exportPath();
     settings.IOOption = m_ioOption;
     settings.EthernetOption = m_ethernetOption;
-    settings.VerifyAfterTransmit = VerifyAfterTransmit1->isChecked() ? 1 : 0;
+    settings.VerifyAfterTransmit = m_verifyAfterTransmitAction->isChecked() ? 1 : 0;
     return settings;
 }
 
-void TForm1::releaseFocus()
+void MainWindow::releaseFocus()
 {
     if (QWidget *focused = focusWidget())
         focused->clearFocus();
@@ -248,42 +248,42 @@ void TForm1::releaseFocus()
 // Selection: the session's current program is the one the list, the panel and
 // the commands show; the user's choices only set it.
 
-void TForm1::showCurrent()
+void MainWindow::showCurrent()
 {
     const int row = m_session->current();
     if (m_shownCurrent != row && m_shownCurrent >= 0 && m_shownCurrent < m_document->count())
         m_model->refreshRow(m_shownCurrent);
     m_shownCurrent = row;
-    ScrollBox1->showCurrent(row);
+    m_programList->showCurrent(row);
     if (row >= 0)
         m_model->refreshRow(row);
     updateCommandStates();
 }
 
-void TForm1::ActiveSelected(int row)
+void MainWindow::selectProgram(int row)
 {
     if (row < 0 || row >= m_document->count())
         return;
-    Panel1->setCurrentRow(row);
+    m_editorPanel->setCurrentRow(row);
     releaseFocus();
 }
 
-void TForm1::SelectFirstFrame()
+void MainWindow::SelectFirstFrame()
 {
     if (m_document->count() == 0)
         return;
-    ActiveSelected(0);
-    ScrollBox1->setScrollPosition(0);
+    selectProgram(0);
+    m_programList->setScrollPosition(0);
 }
 
-void TForm1::SelectFrameAt(int row)
+void MainWindow::SelectFrameAt(int row)
 {
     if (m_document->count() == 0)
         return;
-    ActiveSelected(row);
+    selectProgram(row);
 }
 
-void TForm1::bringCurrentIntoView()
+void MainWindow::bringCurrentIntoView()
 {
     // Only when the strip is out of sight, so that a visible selection does
     // not make the list jump.
@@ -292,21 +292,21 @@ void TForm1::bringCurrentIntoView()
         return;
     const int top = row * frame::kHeight;
     const int bottom = top + frame::kHeight;
-    const int position = ScrollBox1->scrollPosition();
-    const int height = ScrollBox1->viewport()->height();
+    const int position = m_programList->scrollPosition();
+    const int height = m_programList->viewport()->height();
     if (top < position)
-        ScrollBox1->setScrollPosition(top);
+        m_programList->setScrollPosition(top);
     else if (bottom > position + height)
-        ScrollBox1->setScrollPosition(qMax(0, bottom - height));
+        m_programList->setScrollPosition(qMax(0, bottom - height));
 }
 
-void TForm1::ScrollToFrame(int row)
+void MainWindow::ScrollToFrame(int row)
 {
     if (row >= 0 && row < m_document->count())
-        ScrollBox1->setScrollPosition(row * frame::kHeight);
+        m_programList->setScrollPosition(row * frame::kHeight);
 }
 
-void TForm1::updateCommandStates()
+void MainWindow::updateCommandStates()
 {
     // A transfer holds every command paused until it is over.
     if (m_commandsPaused)
@@ -315,21 +315,21 @@ void TForm1::updateCommandStates()
     const int current = m_session->current();
     const bool empty = count == 0;
     const bool canAdd = count < kMaxPrograms;
-    for (QAction *a : {New1, SpeedButton1})
+    for (QAction *a : {m_newProgramAction, m_newProgramButton})
         a->setEnabled(canAdd);
-    for (QAction *a : {Delete1, DeleteGroupOfColor1->menuAction(), SpeedButton2, Couper1, Copier1, SpeedButton7, SpeedButton6})
+    for (QAction *a : {m_deleteProgramAction, m_deleteColorGroupMenu->menuAction(), m_deleteProgramButton, m_cutAction, m_copyAction, m_cutButton, m_copyButton})
         a->setEnabled(!empty);
     const bool hasCurrent = !empty && current >= 0 && current < count;
-    for (QAction *a : {MoveProgramUp1, SpeedButton25})
+    for (QAction *a : {m_moveUpAction, m_moveUpButton})
         a->setEnabled(hasCurrent && current > 0);
-    for (QAction *a : {MoveProgramDown1, SpeedButton26})
+    for (QAction *a : {m_moveDownAction, m_moveDownButton})
         a->setEnabled(hasCurrent && current < count - 1);
-    for (QAction *a : {Coller1, SpeedButton5})
+    for (QAction *a : {m_pasteAction, m_pasteButton})
         a->setEnabled(!m_session->clipboard().isEmpty());
-    Panel1->setVisible(!empty);
+    m_editorPanel->setVisible(!empty);
 }
 
-void TForm1::CheckSchedule1Click()
+void MainWindow::checkSchedule()
 {
     if (!m_findingsWindow) {
         m_findingsWindow = new FindingsWindow(m_document, this);
@@ -346,20 +346,20 @@ void TForm1::CheckSchedule1Click()
 // ---------------------------------------------------------------------------
 // Keyboard and wheel
 
-void TForm1::FormKeyDown(int key)
+void MainWindow::navigateByKey(int key)
 {
-    const NavigationStep step = NavigateKey(key, m_session->current(), m_document->count(), ScrollBox1->scrollPosition(),
-                                            ScrollBox1->viewport()->height(), frame::kHeight);
+    const NavigationStep step = NavigateKey(key, m_session->current(), m_document->count(), m_programList->scrollPosition(),
+                                            m_programList->viewport()->height(), frame::kHeight);
     if (step.row < 0)
         return;
-    ActiveSelected(step.row);
+    selectProgram(step.row);
     if (step.scroll)
-        ScrollBox1->setScrollPosition(*step.scroll);
+        m_programList->setScrollPosition(*step.scroll);
 }
 
-void TForm1::FormMouseWheelDown() { FormKeyDown(Qt::Key_Down); }
+void MainWindow::selectNextByWheel() { navigateByKey(Qt::Key_Down); }
 
-void TForm1::FormMouseWheelUp() { FormKeyDown(Qt::Key_Up); }
+void MainWindow::selectPreviousByWheel() { navigateByKey(Qt::Key_Up); }
 
 namespace {
 
@@ -383,7 +383,7 @@ bool isEditingControl(const QWidget *widget, const QWidget *list)
 
 } // namespace
 
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if ((type != QEvent::KeyPress && type != QEvent::Wheel) || !watched->isWidgetType())
@@ -393,11 +393,11 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         return QMainWindow::eventFilter(watched, event);
 
     QWidget *focused = QApplication::focusWidget();
-    const bool editing = focused && focused->window() == this && isEditingControl(focused, ScrollBox1);
+    const bool editing = focused && focused->window() == this && isEditingControl(focused, m_programList);
     if (type == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if ((key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Home || key == Qt::Key_End) && !editing) {
-            FormKeyDown(key);
+            navigateByKey(key);
             return true;
         }
         return QMainWindow::eventFilter(watched, event);
@@ -405,26 +405,26 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
     // The wheel walks the list like the arrow keys, wherever the pointer is,
     // unless it turns over the editing control that has the focus.
-    if (editing && isEditingControl(widget, ScrollBox1) && (widget == focused || widget->isAncestorOf(focused)))
+    if (editing && isEditingControl(widget, m_programList) && (widget == focused || widget->isAncestorOf(focused)))
         return QMainWindow::eventFilter(watched, event);
     auto *wheel = static_cast<QWheelEvent *>(event);
     m_wheelAccumulator += wheel->angleDelta().y();
     while (m_wheelAccumulator >= kWheelNotch) {
         m_wheelAccumulator -= kWheelNotch;
-        FormMouseWheelUp();
+        selectPreviousByWheel();
     }
     while (m_wheelAccumulator <= -kWheelNotch) {
         m_wheelAccumulator += kWheelNotch;
-        FormMouseWheelDown();
+        selectNextByWheel();
     }
     return true;
 }
 
-void TForm1::WeekAtAGlance1Click()
+void MainWindow::showWeekAtAGlance()
 {
     if (!m_weekWindow) {
         m_weekWindow = new WeekWindow(m_document, this);
-        connect(m_weekWindow, &WeekWindow::programActivated, this, &TForm1::SelectFrameAt);
+        connect(m_weekWindow, &WeekWindow::programActivated, this, &MainWindow::SelectFrameAt);
     }
     m_weekWindow->show();
     m_weekWindow->raise();

@@ -6,11 +6,11 @@
 
 namespace horalis {
 
-class TOKBottomDlg2 : public QDialog {
+class DirectoryDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TOKBottomDlg2(QWidget *parent = nullptr);
-    ~TOKBottomDlg2() override;
+    explicit DirectoryDialog(QWidget *parent = nullptr);
+    ~DirectoryDialog() override;
 
     // Opens the tree at `path` (its branch expanded and selected) when it exists.
     void setSelectedPath(const QString &path);

@@ -1,26 +1,26 @@
 #pragma once
 // The project properties dialog.
 
-#include "model/OrvikGroup.h"
+#include "model/ProjectProperties.h"
 
 #include <QDialog>
 
 namespace horalis {
 
-class TForm3 : public QDialog {
+class PropertiesDialog : public QDialog {
     Q_OBJECT
 public:
     // The project name field takes at most this many characters.
     static constexpr int kNameLength = 64;
 
-    explicit TForm3(QWidget *parent = nullptr);
-    ~TForm3() override;
+    explicit PropertiesDialog(QWidget *parent = nullptr);
+    ~PropertiesDialog() override;
 
     // "New Project", six empty fields, one comment line "...".
     void ResetForNewProject();
-    void LoadFrom(const TOrvikGroup &project);
+    void LoadFrom(const ProjectProperties &project);
     // The seven fields and the comment lines into `project`.
-    void TransferInto(TOrvikGroup &project) const;
+    void TransferInto(ProjectProperties &project) const;
 
 protected:
     // Captions in the current language and the focus on the name field.

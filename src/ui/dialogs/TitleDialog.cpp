@@ -1,4 +1,4 @@
-#include "ui/dialogs/TOKBottomDlg4.h"
+#include "ui/dialogs/TitleDialog.h"
 
 #include "ui/dialogs/DialogButtons.h"
 #include "text/Catalogue.h"
@@ -13,34 +13,34 @@ namespace {
 
 } // namespace
 
-TOKBottomDlg4::TOKBottomDlg4(QWidget *parent)
+TitleDialog::TitleDialog(QWidget *parent)
     : QDialog(parent, kFixedDialogFlags)
-    , Edit2(new Cp1252Edit(this))
+    , m_edit(new Cp1252Edit(this))
     , m_buttons(MakeOkCancel(this))
 {
     setObjectName(QStringLiteral("OKBottomDlg4"));
     setWindowTitle(QStringLiteral("Title"));
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setMinimumWidth(360);
+    m_edit->setObjectName(QStringLiteral("Edit2"));
+    m_edit->setMinimumWidth(360);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Edit2);
+    layout->addWidget(m_edit);
     layout->addLayout(m_buttons.row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-TOKBottomDlg4::~TOKBottomDlg4() = default;
+TitleDialog::~TitleDialog() = default;
 
-void TOKBottomDlg4::setTitle(const Text &title) { Edit2->setBytes(title); }
+void TitleDialog::setTitle(const Text &title) { m_edit->setBytes(title); }
 
-Text TOKBottomDlg4::title() const { return Edit2->bytes(); }
+Text TitleDialog::title() const { return m_edit->bytes(); }
 
-void TOKBottomDlg4::showEvent(QShowEvent *event)
+void TitleDialog::showEvent(QShowEvent *event)
 {
     setWindowTitle(Tr(text::Panel::Title));
     CaptionOkCancel(m_buttons);
     QDialog::showEvent(event);
-    Edit2->selectAll();
-    Edit2->setFocus(Qt::OtherFocusReason);
+    m_edit->selectAll();
+    m_edit->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace horalis

@@ -1,13 +1,13 @@
 #pragma once
 // The project's properties: for the user only, never sent to the player.
 
-#include "model/OrvikProg.h"
+#include "model/TimerProgram.h"
 
 namespace horalis {
 
 inline constexpr const char *kNewProjectName = "New Project";
 
-class TOrvikGroup {
+class ProjectProperties {
 public:
     Text ProjectName;
     Text Subject;
@@ -19,9 +19,9 @@ public:
     TextLines Comments{QByteArrayLiteral("...")};
 
     // The properties of a fresh project ("New Project", one comment line "...").
-    static TOrvikGroup NewProject();
+    static ProjectProperties NewProject();
 
-    friend bool operator==(const TOrvikGroup &a, const TOrvikGroup &b) = default;
+    friend bool operator==(const ProjectProperties &a, const ProjectProperties &b) = default;
 };
 
 } // namespace horalis

@@ -10,13 +10,13 @@
 
 namespace horalis {
 
-class TOKBottomDlg3 : public QDialog {
+class CommentaryDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kMaxLength = 512;
 
-    explicit TOKBottomDlg3(QWidget *parent = nullptr);
-    ~TOKBottomDlg3() override;
+    explicit CommentaryDialog(QWidget *parent = nullptr);
+    ~CommentaryDialog() override;
 
     void setLines(const TextLines &lines);
     TextLines lines() const;
@@ -26,7 +26,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    Cp1252Memo *Memo2;
+    Cp1252Memo *m_text;
     OkCancelButtons m_buttons;
 };
 

@@ -1,8 +1,8 @@
-#include "model/Trame.h"
+#include "model/DeviceBlock.h"
 
 namespace horalis {
 
-void ProgToTrames(const TOrvikProg &p, TrameList &frames, bool emptySlot)
+void ProgramToBlock(const TimerProgram &p, BlockBytes &frames, bool emptySlot)
 {
     const std::size_t base = frames.size();
     frames.resize(base + kBlockSize);
@@ -28,7 +28,7 @@ void ProgToTrames(const TOrvikProg &p, TrameList &frames, bool emptySlot)
     at(17) = p.GetMinute();
 }
 
-bool TramesToProg(TOrvikProg &p, const TrameList &frames, QString *error)
+bool BlockToProgram(TimerProgram &p, const BlockBytes &frames, QString *error)
 {
     auto fail = [&](const QString &why) {
         if (error)
@@ -77,23 +77,23 @@ bool TramesToProg(TOrvikProg &p, const TrameList &frames, QString *error)
     return true;
 }
 
-bool IsFreeSlot(const TrameList &frames)
+bool IsFreeSlot(const BlockBytes &frames)
 {
     return frames.size() > 2 && frames[2].Value >= kEmptySlotMarker;
 }
 
-QByteArray TramesToBytes(const TrameList &frames)
+QByteArray PackBlockBytes(const BlockBytes &frames)
 {
     QByteArray out;
     out.reserve(qsizetype(frames.size()));
-    for (const TTrame &t : frames)
+    for (const BlockByte &t : frames)
         out.append(char(t.Value));
     return out;
 }
 
-TrameList BytesToTrames(const QByteArray &bytes)
+BlockBytes UnpackBlockBytes(const QByteArray &bytes)
 {
-    TrameList frames(std::size_t(bytes.size()));
+    BlockBytes frames(std::size_t(bytes.size()));
     for (qsizetype i = 0; i < bytes.size(); ++i)
         frames[std::size_t(i)].Value = quint8(bytes[i]);
     return frames;

@@ -22,7 +22,7 @@ namespace horalis {
 
 class PlayerLink;
 
-class TOKBottomDlg1 : public QDialog {
+class ProgressDialog : public QDialog {
     Q_OBJECT
 public:
     // What the dialog runs.
@@ -36,10 +36,10 @@ public:
         DeleteColorGroup = 6,
     };
     // The operation: gets the dialog to drive its display, returns a result code (0 = success).
-    using Operation = std::function<quint8(TOKBottomDlg1 &)>;
+    using Operation = std::function<quint8(ProgressDialog &)>;
 
-    explicit TOKBottomDlg1(QWidget *parent = nullptr);
-    ~TOKBottomDlg1() override;
+    explicit ProgressDialog(QWidget *parent = nullptr);
+    ~ProgressDialog() override;
 
     // The operation of the next show, and the mode that decides the bar's
     // maximum and whether the program list is hidden while it runs.
@@ -77,9 +77,9 @@ public:
     // "Finalization Step..." in place of the bar.
     void showFinalization();
 
-    QProgressBar *ProgressBar1;
-    QLabel *Label1;
-    QTimer *Timer1;
+    QProgressBar *progressBar;
+    QLabel *statusLabel;
+    QTimer *closeTimer;
 
 public:
     // Escape and the close box wait until the operation has finished; while
@@ -94,14 +94,14 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void FormActivate();
-    void Timer1Timer();
+    void runOperation();
+    void closeAfterRun();
     void cancelLink();
     void linkFinished(LinkResult result);
     void closeWhenDone();
     void stopFollowing();
 
-    QFrame *Bevel1;
+    QFrame *m_frame;
     QPushButton *m_cancelButton;
     Mode m_mode = Transmit;
     Operation m_operation;

@@ -1,4 +1,4 @@
-#include "ui/dialogs/TForm3.h"
+#include "ui/dialogs/PropertiesDialog.h"
 
 #include "text/Catalogue.h"
 #include "ui/UiLanguage.h"
@@ -23,7 +23,7 @@ constexpr std::array<text::Properties, 8> kLabelRows = {
     text::Properties::DiffusionDate, text::Properties::Comments};
 } // namespace
 
-struct TForm3::Ui {
+struct PropertiesDialog::Ui {
     // Edit1..Edit7 in the order of the seven properties.
     std::array<Cp1252Edit *, 7> edits{};
     // Their labels, top to bottom, and the memo's label.
@@ -32,7 +32,7 @@ struct TForm3::Ui {
     OkCancelButtons buttons;
 };
 
-TForm3::TForm3(QWidget *parent)
+PropertiesDialog::PropertiesDialog(QWidget *parent)
     : QDialog(parent, kFixedDialogFlags)
     , ui(new Ui)
 {
@@ -74,11 +74,11 @@ TForm3::TForm3(QWidget *parent)
     ResetForNewProject();
 }
 
-TForm3::~TForm3() { delete ui; }
+PropertiesDialog::~PropertiesDialog() { delete ui; }
 
-void TForm3::ResetForNewProject() { LoadFrom(TOrvikGroup::NewProject()); }
+void PropertiesDialog::ResetForNewProject() { LoadFrom(ProjectProperties::NewProject()); }
 
-void TForm3::LoadFrom(const TOrvikGroup &project)
+void PropertiesDialog::LoadFrom(const ProjectProperties &project)
 {
     const std::array<const Text *, 7> fields = {&project.ProjectName, &project.Subject,      &project.Author,
                                                 &project.Copyright,   &project.Customer,     &project.CreationDate,
@@ -88,7 +88,7 @@ void TForm3::LoadFrom(const TOrvikGroup &project)
     ui->memo->setLines(project.Comments);
 }
 
-void TForm3::TransferInto(TOrvikGroup &project) const
+void PropertiesDialog::TransferInto(ProjectProperties &project) const
 {
     const std::array<Text *, 7> fields = {&project.ProjectName, &project.Subject,      &project.Author,
                                           &project.Copyright,   &project.Customer,     &project.CreationDate,
@@ -98,7 +98,7 @@ void TForm3::TransferInto(TOrvikGroup &project) const
     project.Comments = ui->memo->lines();
 }
 
-void TForm3::showEvent(QShowEvent *event)
+void PropertiesDialog::showEvent(QShowEvent *event)
 {
     setWindowTitle(Tr(text::Properties::Title));
     for (int i = 0; i < 8; ++i)

@@ -22,10 +22,10 @@ using TextLines = QList<QByteArray>;
 // Action codes that end the action list (directory, sleep, go to, FTP).
 constexpr bool IsEndingAction(quint8 code) { return code == 1 || code == 2 || code == 8 || code == 11; }
 
-class TOrvikProg {
+class TimerProgram {
 public:
     // A new program: the defaults of the New Program command, dated "now".
-    TOrvikProg();
+    TimerProgram();
 
     quint8 Number = 1;
     quint8 Priority = 1;
@@ -66,11 +66,11 @@ public:
 
     // The copy rule of the saved copy and of paste: Time whole, the date part
     // of Date, all 18 action bytes, the commentary lines. Number only when asked.
-    void Assign(const TOrvikProg &source, bool withNumber = true);
+    void Assign(const TimerProgram &source, bool withNumber = true);
 
     // Equality of the modified check: seconds of Time and the time of day held
     // in Date do not count; all 18 action bytes do.
-    friend bool operator==(const TOrvikProg &a, const TOrvikProg &b);
+    friend bool operator==(const TimerProgram &a, const TimerProgram &b);
 };
 
 } // namespace horalis

@@ -8,17 +8,17 @@ class QPlainTextEdit;
 
 namespace horalis {
 
-class TOKBottomDlg : public QDialog {
+class VerificationWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TOKBottomDlg(QWidget *parent = nullptr);
+    explicit VerificationWindow(QWidget *parent = nullptr);
 
     void setLines(const QStringList &lines);
     void clearLines();
     QStringList lines() const;
 
 private:
-    QPlainTextEdit *Memo1;
+    QPlainTextEdit *m_trace;
 };
 
 } // namespace horalis

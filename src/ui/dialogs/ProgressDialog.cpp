@@ -1,4 +1,4 @@
-#include "ui/dialogs/TOKBottomDlg1.h"
+#include "ui/dialogs/ProgressDialog.h"
 
 #include "link/LinkTexts.h"
 #include "link/PlayerLink.h"
@@ -25,33 +25,33 @@ constexpr int kHeight = 57;
 constexpr int kCancelRowHeight = 34;
 } // namespace
 
-TOKBottomDlg1::TOKBottomDlg1(QWidget *parent)
+ProgressDialog::ProgressDialog(QWidget *parent)
     : QDialog(parent, kFixedDialogFlags)
 {
     setObjectName(QStringLiteral("OKBottomDlg1"));
     setWindowTitle(QStringLiteral("Progress"));
     setModal(true);
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameShape(QFrame::StyledPanel);
-    Bevel1->setFrameShadow(QFrame::Sunken);
+    m_frame = new QFrame(this);
+    m_frame->setObjectName(QStringLiteral("Bevel1"));
+    m_frame->setFrameShape(QFrame::StyledPanel);
+    m_frame->setFrameShadow(QFrame::Sunken);
 
-    ProgressBar1 = new QProgressBar(Bevel1);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, kScheduleSteps);
-    ProgressBar1->setTextVisible(false);
+    progressBar = new QProgressBar(m_frame);
+    progressBar->setObjectName(QStringLiteral("ProgressBar1"));
+    progressBar->setRange(0, kScheduleSteps);
+    progressBar->setTextVisible(false);
 
-    Label1 = new QLabel(QStringLiteral("..."), Bevel1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
+    statusLabel = new QLabel(QStringLiteral("..."), m_frame);
+    statusLabel->setObjectName(QStringLiteral("Label1"));
+    statusLabel->setAlignment(Qt::AlignCenter);
 
-    auto *stack = new QStackedLayout(Bevel1);
+    auto *stack = new QStackedLayout(m_frame);
     stack->setStackingMode(QStackedLayout::StackAll);
-    stack->addWidget(ProgressBar1);
-    stack->addWidget(Label1);
+    stack->addWidget(progressBar);
+    stack->addWidget(statusLabel);
     stack->setContentsMargins(8, 8, 8, 8);
-    Label1->hide();
+    statusLabel->hide();
 
     // Not a part of the first edition's dialog: a transfer could not be
     // stopped there, and a wrong port cost ten seconds a try.
@@ -59,46 +59,46 @@ TOKBottomDlg1::TOKBottomDlg1(QWidget *parent)
     m_cancelButton->setObjectName(QStringLiteral("CancelBtn"));
     m_cancelButton->setAutoDefault(false);
     m_cancelButton->hide();
-    connect(m_cancelButton, &QPushButton::clicked, this, &TOKBottomDlg1::cancelLink);
+    connect(m_cancelButton, &QPushButton::clicked, this, &ProgressDialog::cancelLink);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(Bevel1);
+    layout->addWidget(m_frame);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_cancelButton);
     layout->addLayout(buttons);
     setFixedSize(kWidth, kHeight);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &TOKBottomDlg1::Timer1Timer);
+    closeTimer = new QTimer(this);
+    closeTimer->setObjectName(QStringLiteral("Timer1"));
+    closeTimer->setSingleShot(true);
+    closeTimer->setInterval(100);
+    connect(closeTimer, &QTimer::timeout, this, &ProgressDialog::closeAfterRun);
 }
 
-TOKBottomDlg1::~TOKBottomDlg1() = default;
+ProgressDialog::~ProgressDialog() = default;
 
-void TOKBottomDlg1::setOperation(Mode mode, Operation operation)
+void ProgressDialog::setOperation(Mode mode, Operation operation)
 {
     m_mode = mode;
     m_operation = std::move(operation);
 }
 
-void TOKBottomDlg1::setCloseDelay(int milliseconds) { Timer1->setInterval(milliseconds); }
+void ProgressDialog::setCloseDelay(int milliseconds) { closeTimer->setInterval(milliseconds); }
 
-quint8 TOKBottomDlg1::run()
+quint8 ProgressDialog::run()
 {
     m_pending = true;
     exec();
     // A dialog closed before its operation ran (closed by the window system)
     // still runs it: the caller relies on the operation having happened.
     if (m_pending)
-        FormActivate();
+        runOperation();
     return m_lastResult;
 }
 
-void TOKBottomDlg1::follow(Mode mode, PlayerLink &link, std::function<void(const QString &)> showMessage)
+void ProgressDialog::follow(Mode mode, PlayerLink &link, std::function<void(const QString &)> showMessage)
 {
     stopFollowing();
     m_mode = mode;
@@ -111,7 +111,7 @@ void TOKBottomDlg1::follow(Mode mode, PlayerLink &link, std::function<void(const
     m_messagesShown = 0;
     m_linkEnded = false;
     m_running = true;
-    ProgressBar1->setMaximum(kScheduleSteps);
+    progressBar->setMaximum(kScheduleSteps);
 
     m_linkConnections = {
         connect(&link, &PlayerLink::started, this,
@@ -121,7 +121,7 @@ void TOKBottomDlg1::follow(Mode mode, PlayerLink &link, std::function<void(const
                 }),
         connect(&link, &PlayerLink::advanced, this,
                 [this](int n) { m_verifying ? advanceVerify(n) : advance255(n); }),
-        connect(&link, &PlayerLink::finalizing, this, &TOKBottomDlg1::showFinalization),
+        connect(&link, &PlayerLink::finalizing, this, &ProgressDialog::showFinalization),
         connect(&link, &PlayerLink::message, this,
                 [this](const QString &text) {
                     if (!m_showMessage)
@@ -133,7 +133,7 @@ void TOKBottomDlg1::follow(Mode mode, PlayerLink &link, std::function<void(const
                     --m_messagesShown;
                     closeWhenDone();
                 }),
-        connect(&link, &PlayerLink::finished, this, &TOKBottomDlg1::linkFinished),
+        connect(&link, &PlayerLink::finished, this, &ProgressDialog::linkFinished),
     };
 
     m_cancelButton->setText(Tr(linktext::kCancel));
@@ -145,14 +145,14 @@ void TOKBottomDlg1::follow(Mode mode, PlayerLink &link, std::function<void(const
     show();
 }
 
-void TOKBottomDlg1::unfollow()
+void ProgressDialog::unfollow()
 {
     m_running = false;
     stopFollowing();
     hide();
 }
 
-void TOKBottomDlg1::cancelLink()
+void ProgressDialog::cancelLink()
 {
     if (!m_link || m_linkEnded)
         return;
@@ -160,7 +160,7 @@ void TOKBottomDlg1::cancelLink()
     m_link->cancel();
 }
 
-void TOKBottomDlg1::linkFinished(LinkResult result)
+void ProgressDialog::linkFinished(LinkResult result)
 {
     m_linkEnded = true;
     m_linkResult = result;
@@ -168,13 +168,13 @@ void TOKBottomDlg1::linkFinished(LinkResult result)
     closeWhenDone();
 }
 
-void TOKBottomDlg1::closeWhenDone()
+void ProgressDialog::closeWhenDone()
 {
-    if (m_link && m_linkEnded && m_messagesShown == 0 && !Timer1->isActive())
-        Timer1->start();
+    if (m_link && m_linkEnded && m_messagesShown == 0 && !closeTimer->isActive())
+        closeTimer->start();
 }
 
-void TOKBottomDlg1::stopFollowing()
+void ProgressDialog::stopFollowing()
 {
     for (const QMetaObject::Connection &c : std::as_const(m_linkConnections))
         disconnect(c);
@@ -185,22 +185,22 @@ void TOKBottomDlg1::stopFollowing()
     setFixedSize(kWidth, kHeight);
 }
 
-void TOKBottomDlg1::showEvent(QShowEvent *event)
+void ProgressDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (m_pending)
         QTimer::singleShot(0, this, [this] {
             if (m_pending)
-                FormActivate();
+                runOperation();
         });
 }
 
-void TOKBottomDlg1::FormActivate()
+void ProgressDialog::runOperation()
 {
     m_pending = false;
     m_lastResult = 0;
     const bool hidesList = m_mode >= LoadProject;
-    ProgressBar1->setMaximum(hidesList ? 1 : kScheduleSteps);
+    progressBar->setMaximum(hidesList ? 1 : kScheduleSteps);
     if (hidesList && m_programList)
         m_programList->hide();
     m_running = true;
@@ -210,10 +210,10 @@ void TOKBottomDlg1::FormActivate()
     if (hidesList && m_programList)
         m_programList->show();
     if (isVisible())
-        Timer1->start();
+        closeTimer->start();
 }
 
-void TOKBottomDlg1::reject()
+void ProgressDialog::reject()
 {
     if (m_link && !m_linkEnded)
         cancelLink();
@@ -221,9 +221,9 @@ void TOKBottomDlg1::reject()
         QDialog::reject();
 }
 
-void TOKBottomDlg1::Timer1Timer()
+void ProgressDialog::closeAfterRun()
 {
-    Timer1->stop();
+    closeTimer->stop();
     if (!m_link) {
         accept();
         return;
@@ -235,35 +235,35 @@ void TOKBottomDlg1::Timer1Timer()
     emit linkRunEnded(result);
 }
 
-void TOKBottomDlg1::startSteps(int maximum)
+void ProgressDialog::startSteps(int maximum)
 {
-    ProgressBar1->setValue(0);
-    Label1->hide();
-    ProgressBar1->show();
-    ProgressBar1->setMaximum(qMax(maximum, 1));
-    ProgressBar1->setValue(0);
+    progressBar->setValue(0);
+    statusLabel->hide();
+    progressBar->show();
+    progressBar->setMaximum(qMax(maximum, 1));
+    progressBar->setValue(0);
 }
 
-void TOKBottomDlg1::step()
+void ProgressDialog::step()
 {
-    ProgressBar1->setValue(qMin(ProgressBar1->value() + 1, ProgressBar1->maximum()));
+    progressBar->setValue(qMin(progressBar->value() + 1, progressBar->maximum()));
 }
 
-void TOKBottomDlg1::start255() { startSteps(kScheduleSteps); }
+void ProgressDialog::start255() { startSteps(kScheduleSteps); }
 
-void TOKBottomDlg1::advance255(int n, const QString &prefix)
+void ProgressDialog::advance255(int n, const QString &prefix)
 {
     setWindowTitle(prefix + Tr(text::Message::ProgramsOf) + QString::number(n) + Tr(text::Message::ProgramsTo));
     step();
 }
 
-void TOKBottomDlg1::advanceVerify(int n) { advance255(n, Tr(linktext::kVerifying) + QLatin1Char(' ')); }
+void ProgressDialog::advanceVerify(int n) { advance255(n, Tr(linktext::kVerifying) + QLatin1Char(' ')); }
 
-void TOKBottomDlg1::showFinalization()
+void ProgressDialog::showFinalization()
 {
-    Label1->setText(Tr(text::Message::Finalization));
-    Label1->show();
-    ProgressBar1->hide();
+    statusLabel->setText(Tr(text::Message::Finalization));
+    statusLabel->show();
+    progressBar->hide();
 }
 
 } // namespace horalis

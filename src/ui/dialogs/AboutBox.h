@@ -6,11 +6,11 @@
 
 namespace horalis {
 
-class TForm2 : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget *parent = nullptr);
-    ~TForm2() override;
+    explicit AboutBox(QWidget *parent = nullptr);
+    ~AboutBox() override;
 
 protected:
     // Texts in the language current when the box is shown.
