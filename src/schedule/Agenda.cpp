@@ -47,15 +47,6 @@ std::array<int, 256> CountingRows(const ProgramList &programs)
     return rows;
 }
 
-QString PrintableTitle(const QByteArray &title)
-{
-    QString text = cp1252::toUnicode(title);
-    for (QChar &c : text)
-        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
-            c = QChar::ReplacementCharacter;
-    return text;
-}
-
 int UsedActionCount(const TimerProgram &program) { return std::min<int>(program.ActionCount, kActionSlots); }
 
 QStringList ActionsInWords(const TimerProgram &program, Language language)

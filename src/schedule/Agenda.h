@@ -10,6 +10,7 @@
 
 #include "model/ProgramList.h"
 #include "text/Language.h"
+#include "text/ProgramText.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -100,10 +101,6 @@ std::array<bool, 256> ActiveFlagsAt(const ProgramList &programs, QDate since, QD
 // Row of the program that counts for each number 1..255 (the last in the list
 // wins, as on the player); -1 when no program carries it. Index 0 is unused.
 std::array<int, 256> CountingRows(const ProgramList &programs);
-
-// A title in words, its control characters replaced: they would upset a
-// terminal or a calendar.
-QString PrintableTitle(const QByteArray &title);
 
 // The used action slots (1..ActionCount, at most six).
 int UsedActionCount(const TimerProgram &program);

@@ -1,6 +1,7 @@
 #include "text/ProgramText.h"
 
 #include "text/Catalogue.h"
+#include "text/Cp1252.h"
 
 #include <iterator>
 
@@ -165,6 +166,15 @@ int ActionIconIndex(quint8 code, quint8 param)
     default:
         return 9;
     }
+}
+
+QString PrintableTitle(const QByteArray &title)
+{
+    QString text = cp1252::toUnicode(title);
+    for (QChar &c : text)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
+            c = QChar::ReplacementCharacter;
+    return text;
 }
 
 } // namespace horalis

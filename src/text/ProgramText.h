@@ -11,6 +11,11 @@ namespace horalis {
 // digits, zero-padded ("007").
 QString ZeroPadded(int value, int width);
 
+// A title or any other text of the user's, in words, its control characters replaced: they would upset a
+// terminal or a calendar.
+QString PrintableTitle(const QByteArray &title);
+
+
 // The schedule phrase of a program list strip, e.g. "Date : 07/12/2026 - At : 09:05",
 // "Every : Monday - At : 09:05", "Start at : XX:05". Empty for a timer mode above 3.
 QString ScheduleText(const TimerProgram &program, Language language);

@@ -27,17 +27,6 @@ int sessionError(const QString &path, const SessionResult &result)
     return fail(QStringLiteral("%1: %2").arg(path, result.message));
 }
 
-// Titles and commentary are the user's bytes; control characters would upset
-// a terminal, so the table shows them as replacement characters.
-QString printable(const QByteArray &bytes)
-{
-    QString text = cp1252::toUnicode(bytes);
-    for (QChar &c : text)
-        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
-            c = QChar::ReplacementCharacter;
-    return text;
-}
-
 QString modeName(quint8 mode)
 {
     switch (mode) {
@@ -73,7 +62,7 @@ QString table(const ProgramList &programs)
     for (const TimerProgram &p : programs)
         rows.append({ZeroPadded(p.Number, 3), p.Active == 1 ? QStringLiteral("yes") : QStringLiteral("no"),
                      modeName(p.TimerMode), ScheduleText(p, kEnglish).simplified(), actionsInWords(p),
-                     printable(p.Title)});
+                     PrintableTitle(p.Title)});
     QList<qsizetype> width(rows[0].size(), 0);
     for (const QStringList &r : rows)
         for (qsizetype c = 0; c < r.size(); ++c)
@@ -267,7 +256,7 @@ int runShow(const QStringList &args)
         return kSuccess;
     }
     if (!schedule)
-        print(QStringLiteral("Project: %1\n").arg(printable(data.Project.ProjectName)));
+        print(QStringLiteral("Project: %1\n").arg(PrintableTitle(data.Project.ProjectName)));
     print(table(data.Programs));
     return kSuccess;
 }

@@ -3,6 +3,8 @@
 
 #include "ui/main/EditorPanel.h"
 
+#include "ui/DateFields.h"
+
 #include "model/Palette.h"
 #include "document/ProjectSession.h"
 #include "model/ProjectDocument.h"
@@ -102,23 +104,6 @@ protected:
 private:
     QDateTimeEdit *m_edit;
 };
-
-// The user's short date, in the order and with the separator the project
-// files use, and with a four-digit year: two digits cannot tell 1999 from 2099.
-QString shortDateFormat()
-{
-    const DateFormat f = DateFormat::system();
-    const QString sep = QString(QLatin1Char(f.separator));
-    switch (f.order) {
-    case DateFormat::Order::MDY:
-        return QStringLiteral("MM") + sep + QStringLiteral("dd") + sep + QStringLiteral("yyyy");
-    case DateFormat::Order::YMD:
-        return QStringLiteral("yyyy") + sep + QStringLiteral("MM") + sep + QStringLiteral("dd");
-    case DateFormat::Order::DMY:
-        break;
-    }
-    return QStringLiteral("dd") + sep + QStringLiteral("MM") + sep + QStringLiteral("yyyy");
-}
 
 QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent)
 {
@@ -260,7 +245,7 @@ void EditorPanel::buildControls()
     m_timeEdit->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     m_dateEdit = new QDateEdit(timerBox);
     m_dateEdit->setObjectName(QStringLiteral("mxFlatDateTimePicker2"));
-    m_dateEdit->setDisplayFormat(shortDateFormat());
+    m_dateEdit->setDisplayFormat(DateFieldFormat());
     m_dateEdit->setCalendarPopup(true);
     m_dateEdit->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
     new SelectSectionOnClick(m_timeEdit);
