@@ -62,7 +62,7 @@ void BM_LoadEditorPanel(benchmark::State &state)
     EditorPanel panel(&session, &prompts);
     panel.resize(960, EditorPanel::kExpandedHeight);
     panel.show();
-    panel.setCurrentRow(row);
+    session.setCurrent(row);
     for (auto _ : state)
         panel.LoadEditorPanel();
 }
@@ -89,7 +89,7 @@ void BM_UndoRedoPanelEdit(benchmark::State &state)
     window.resize(960, 300 + EditorPanel::kExpandedHeight);
     window.show();
     const int row = 3;
-    panel->setCurrentRow(row);
+    session.setCurrent(row);
     QApplication::processEvents();
     panel->findChild<QCheckBox *>(QStringLiteral("mxFlatCheckBox1"))->click();
     QUndoStack *stack = session.undoStack();

@@ -375,8 +375,7 @@ void ActionEditor::chooseValue(QAbstractButton *sender)
     if (!chosen || chosen->parent() != m_valueMenu || !hasProgram())
         return;
     const int slot = m_actionTarget->property("tag").toInt();
-    if (m_session->setActionValue(currentRow(), slot, quint8(chosen->data().toInt())).ok())
-        emit choiceStored();
+    m_session->setActionValue(currentRow(), slot, quint8(chosen->data().toInt()));
 }
 
 void ActionEditor::storeChoice(QAction *chosen)
@@ -403,10 +402,7 @@ void ActionEditor::storeChoice(QAction *chosen)
             storeAction(slot, *kind.code, 0);
     } else if (sub != m_kindMenus.end() && *sub) {
         storeAction(slot, *kActionMenuKinds[std::size_t(sub - m_kindMenus.begin())].code, param);
-    } else {
-        return;
     }
-    emit choiceStored();
 }
 
 void ActionEditor::storeAction(int slot, ActionCode code, quint8 param)

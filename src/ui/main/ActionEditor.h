@@ -67,10 +67,6 @@ public:
     // A 16 x 16 swatch of a stored colour (0x00BBGGRR).
     static QIcon ColorIcon(quint32 color);
 
-signals:
-    // A choice was stored: the panel reloads the selected program.
-    void choiceStored();
-
 private:
     enum class RowState { Hidden, Filler, Action, Offer };
     struct Row {

@@ -33,8 +33,6 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QScopedValueRollback>
-#include <QTimer>
-#include <QUndoStack>
 #include <QStyleOptionSpinBox>
 #include <QTimeEdit>
 #include <QTimer>
@@ -78,16 +76,7 @@ EditorPanel::EditorPanel(ProjectSession *session, Prompts *prompts, QWidget *par
 
     // The panel shows the session's current program and follows every change
     // to it, whoever made it (an undo, a dialog, another window).
-    connect(m_session, &ProjectSession::currentChanged, this, [this](int row) {
-        showProgram();
-        // Not during the undo or redo that made it current: the repair would
-        // be pushed in the middle of the stack's own step.
-        if (row >= 0)
-            QTimer::singleShot(0, this, [this, row] {
-                if (m_session->current() == row && !m_session->undoStack()->canRedo())
-                    repairCurrent();
-            });
-    });
+    connect(m_session, &ProjectSession::currentChanged, this, &EditorPanel::showProgram);
     connect(m_document, &ProjectDocument::programChanged, this, [this](int row) {
         if (row == currentRow() && !m_editing)
             showProgram();
@@ -105,14 +94,6 @@ EditorPanel::EditorPanel(ProjectSession *session, Prompts *prompts, QWidget *par
     connect(m_document, &ProjectDocument::resetDone, this, &EditorPanel::showProgram);
 }
 
-void EditorPanel::repairCurrent()
-{
-    // An explicit step on the undo stack ("Repair Actions"): the panel never
-    // changes a program just by showing it.
-    if (hasProgram())
-        m_session->normalizeActions(currentRow());
-}
-
 void EditorPanel::edit(ProgramField field, const std::function<void(TimerProgram &)> &change)
 {
     const QScopedValueRollback<bool> editing(m_editing, true);
@@ -120,12 +101,6 @@ void EditorPanel::edit(ProgramField field, const std::function<void(TimerProgram
 }
 
 EditorPanel::~EditorPanel() = default;
-
-void EditorPanel::setCurrentRow(int row)
-{
-    m_session->setCurrent(row);
-    repairCurrent();
-}
 
 int EditorPanel::currentRow() const { return m_session->current(); }
 

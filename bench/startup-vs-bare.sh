@@ -1,0 +1,68 @@
+#!/bin/sh
+# Start-up of the editor against a bare QMainWindow program, in the same run:
+# the whole process from launch to its main window mapped, on a display of its
+# own (Xvfb, no window manager), with a 255-program last project named by the
+# settings file of a temporary folder. Prints the median of each and their
+# ratio; exits 1 when the ratio is above the target.
+#
+#   bench/startup-vs-bare.sh [BUILD_DIR] [RUNS] [DISPLAY_NUMBER]
+#
+# BUILD_DIR holds src/horalis-programmer, bench/startup_bare and
+# bench/startup_probe (default: build); RUNS launches of each (default 15);
+# the display number defaults to 197. HORALIS_STARTUP_TARGET overrides the
+# target ratio (1.3).
+set -eu
+
+build=${1:-build}
+runs=${2:-15}
+display=:${3:-197}
+target=${HORALIS_STARTUP_TARGET:-1.3}
+
+editor=$build/src/horalis-programmer
+bare=$build/bench/startup_bare
+probe=$build/bench/startup_probe
+for program in "$editor" "$bare" "$probe"; do
+    [ -x "$program" ] || { echo "startup-vs-bare: $program is not built" >&2; exit 2; }
+done
+
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+# The editor reads the settings file beside its executable: a copy of it in the
+# temporary folder finds the settings and the project written there.
+cp "$editor" "$work/horalis-programmer"
+"$probe" fixture "$work" horalis-programmer
+
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+unset QT_QPA_PLATFORM
+i=0
+until xdpyinfo >/dev/null 2>&1 || [ $i -ge 100 ]; do sleep 0.05; i=$((i + 1)); done
+xdpyinfo >/dev/null 2>&1 || { echo "startup-vs-bare: Xvfb did not start on $display" >&2; exit 2; }
+
+# One launch of each first, for the file cache; then the two alternate.
+"$probe" time "$work/horalis-programmer" >/dev/null
+"$probe" time "$bare" >/dev/null
+: >"$work/editor.ms"
+: >"$work/bare.ms"
+n=0
+while [ $n -lt "$runs" ]; do
+    "$probe" time "$work/horalis-programmer" >>"$work/editor.ms"
+    "$probe" time "$bare" >>"$work/bare.ms"
+    n=$((n + 1))
+done
+
+median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+editor_ms=$(median "$work/editor.ms")
+bare_ms=$(median "$work/bare.ms")
+awk -v e="$editor_ms" -v b="$bare_ms" -v t="$target" -v r="$runs" 'BEGIN {
+    ratio = e / b
+    printf "launch to main window mapped, median of %d: editor %.1f ms, bare QMainWindow %.1f ms, ratio %.2f (target <= %s)\n", r, e, b, ratio, t
+    exit ratio > t ? 1 : 0
+}'
