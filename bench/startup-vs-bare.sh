@@ -28,7 +28,10 @@ done
 work=$(mktemp -d)
 xvfb=
 cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
@@ -38,9 +41,21 @@ trap cleanup EXIT INT TERM
 cp "$editor" "$work/horalis-programmer"
 "$probe" fixture "$work" horalis-programmer
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+if [ -e "/tmp/.X${display#:}-lock" ]; then
+    echo "startup-vs-bare: display $display is taken; give another number" >&2
+    exit 2
+fi
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
-export DISPLAY=$display
+# A headless machine has no session bus: Qt, asking it whether the desktop
+# shows menus of its own, would start dbus-launch for every window with a
+# menu bar, which a desktop session never pays. HORALIS_STARTUP_BUS=keep
+# leaves the environment's bus settings as they are.
+if [ "${HORALIS_STARTUP_BUS:-}" != keep ]; then
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
+fi
+export DISPLAY=$display XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 i=0
 until xdpyinfo >/dev/null 2>&1 || [ $i -ge 100 ]; do sleep 0.05; i=$((i + 1)); done

@@ -69,8 +69,6 @@ EditorPanel::EditorPanel(ProjectSession *session, Prompts *prompts, QWidget *par
     setFixedHeight(kExpandedHeight);
 
     buildControls();
-    m_commentaryDialog = new CommentaryDialog(this);
-    m_titleDialog = new TitleDialog(this);
     ApplyLanguage();
     setEnabled(false);
 
@@ -101,6 +99,20 @@ void EditorPanel::edit(ProgramField field, const std::function<void(TimerProgram
 }
 
 EditorPanel::~EditorPanel() = default;
+
+CommentaryDialog *EditorPanel::commentaryDialog()
+{
+    if (!m_commentaryDialog)
+        m_commentaryDialog = new CommentaryDialog(this);
+    return m_commentaryDialog;
+}
+
+TitleDialog *EditorPanel::titleDialog()
+{
+    if (!m_titleDialog)
+        m_titleDialog = new TitleDialog(this);
+    return m_titleDialog;
+}
 
 int EditorPanel::currentRow() const { return m_session->current(); }
 
@@ -321,10 +333,11 @@ void EditorPanel::editCommentary()
 {
     if (!hasProgram())
         return;
-    m_commentaryDialog->setLines(m_document->program(currentRow()).Commentary);
-    if (m_prompts->execDialog(m_commentaryDialog) != QDialog::Accepted)
+    CommentaryDialog *dialog = commentaryDialog();
+    dialog->setLines(m_document->program(currentRow()).Commentary);
+    if (m_prompts->execDialog(dialog) != QDialog::Accepted)
         return;
-    const TextLines lines = m_commentaryDialog->lines();
+    const TextLines lines = dialog->lines();
     m_session->setCommentary(currentRow(), lines);
     emit focusReleaseRequested();
 }
@@ -333,10 +346,11 @@ void EditorPanel::editTitle()
 {
     if (!hasProgram())
         return;
-    m_titleDialog->setTitle(m_document->program(currentRow()).Title);
-    if (m_prompts->execDialog(m_titleDialog) != QDialog::Accepted)
+    TitleDialog *dialog = titleDialog();
+    dialog->setTitle(m_document->program(currentRow()).Title);
+    if (m_prompts->execDialog(dialog) != QDialog::Accepted)
         return;
-    const Text title = m_titleDialog->title();
+    const Text title = dialog->title();
     m_session->setTitle(currentRow(), title);
     emit focusReleaseRequested();
 }

@@ -47,8 +47,9 @@ public:
     void ApplyLanguage();
 
     ActionEditor *actionEditor() const { return m_actions; }
-    CommentaryDialog *commentaryDialog() const { return m_commentaryDialog; }
-    TitleDialog *titleDialog() const { return m_titleDialog; }
+    // The dialogs of the commentary and the title, made the first time they open.
+    CommentaryDialog *commentaryDialog();
+    TitleDialog *titleDialog();
 
     // Enables every entry of the number menu but the numbers in use.
     void UpdateNumberMenu();
