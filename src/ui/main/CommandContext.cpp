@@ -10,6 +10,8 @@
 #include <QMainWindow>
 #include <QStatusBar>
 
+#include <utility>
+
 namespace horalis {
 
 CommandContext::CommandContext(QMainWindow *window, ProjectSession *session, Prompts *prompts,
@@ -64,8 +66,20 @@ void CommandContext::setCommandsPaused(bool paused)
     if (paused == m_paused)
         return;
     m_paused = paused;
-    if (!paused)
-        emit commandsResumed();
+    if (paused) {
+        const QList<QAction *> actions = m_window->findChildren<QAction *>();
+        for (QAction *action : actions) {
+            if (action->isEnabled()) {
+                action->setEnabled(false);
+                m_pausedActions.append(action);
+            }
+        }
+        return;
+    }
+    for (const QPointer<QAction> &action : std::exchange(m_pausedActions, {}))
+        if (action)
+            action->setEnabled(true);
+    emit commandsResumed();
 }
 
 QAction *NewCommandAction(QObject *owner, const char *objectName, const char *icon, const QKeySequence &shortcut)

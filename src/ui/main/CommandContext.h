@@ -7,6 +7,7 @@
 #include "ui/dialogs/ProgressDialog.h"
 
 #include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -40,8 +41,11 @@ public:
     // Takes the keyboard focus from every control, so that the list's keys reach the window.
     void releaseFocus();
 
-    // While a transfer runs every command is paused: the command states wait
-    // for its end, when `commandsResumed` tells them to look again.
+    // While a transfer runs every command is paused: each action of the
+    // window that was enabled is disabled, so that a shortcut or a timer
+    // cannot start a second command, and the command states wait. Resumed,
+    // the actions come back as they were and `commandsResumed` tells the
+    // command states to look again.
     bool commandsPaused() const { return m_paused; }
     void setCommandsPaused(bool paused);
 
@@ -55,6 +59,7 @@ private:
     ProgramSelection *m_selection;
     QPointer<ProgressDialog> m_progressDialog;
     bool m_paused = false;
+    QList<QPointer<QAction>> m_pausedActions;
 };
 
 // A command's action, owned by `owner`, named as users, tests and scripts know it.

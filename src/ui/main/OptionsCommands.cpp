@@ -5,7 +5,7 @@
 #include "ui/UiLanguage.h"
 #include "ui/dialogs/ComPortDialog.h"
 #include "ui/main/CommandContext.h"
-#include "ui/main/LinkCommands.h"
+#include "ui/main/PortChoice.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -11,7 +11,6 @@
 #include "ui/Prompts.h"
 #include "ui/UiLanguage.h"
 #include "ui/main/CommandContext.h"
-#include "ui/main/LinkCommands.h"
 #include "ui/main/OptionsCommands.h"
 #include "ui/main/ProgramSelection.h"
 #include "ui/schedule/ConfirmScheduleErrors.h"
@@ -158,14 +157,12 @@ void SendReceiveCommands::startTransfer(ProgressDialog::Mode mode, const std::fu
         dialog->unfollow();
         return;
     }
-    m_commandsPaused = std::make_unique<CommandsPaused>(m_context->window());
     m_context->setCommandsPaused(true);
     m_transferDone = std::move(done);
 }
 
 void SendReceiveCommands::transferEnded(LinkResult result)
 {
-    m_commandsPaused.reset();
     m_context->setCommandsPaused(false);
     m_context->releaseFocus();
     if (auto done = std::exchange(m_transferDone, {}); done && !m_link->wasCancelled())

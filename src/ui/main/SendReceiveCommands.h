@@ -10,7 +10,6 @@
 
 #include <QObject>
 #include <functional>
-#include <memory>
 
 class QAction;
 class QMenu;
@@ -20,7 +19,6 @@ class QTimer;
 namespace horalis {
 
 class CommandContext;
-class CommandsPaused;
 class OptionsCommands;
 class PlayerLink;
 enum class LinkResult : quint8;
@@ -57,7 +55,6 @@ private:
     QAction *m_transmit, *m_receive;
     QTimer *m_replyTimer;
     PlayerLink *m_link;
-    std::unique_ptr<CommandsPaused> m_commandsPaused;
     std::function<void(LinkResult)> m_transferDone;
 };
 
