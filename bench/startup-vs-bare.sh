@@ -39,6 +39,7 @@ trap cleanup EXIT INT TERM
 # The editor reads the settings file beside its executable: a copy of it in the
 # temporary folder finds the settings and the project written there.
 cp "$editor" "$work/horalis-programmer"
+chmod +x "$work/horalis-programmer"
 "$probe" fixture "$work" horalis-programmer
 
 if [ -e "/tmp/.X${display#:}-lock" ]; then

@@ -51,9 +51,6 @@ public:
     CommentaryDialog *commentaryDialog();
     TitleDialog *titleDialog();
 
-    // Enables every entry of the number menu but the numbers in use.
-    void UpdateNumberMenu();
-
     // Panel heights: expanded, and collapsed to the title row.
     static constexpr int kExpandedHeight = 254;
     static constexpr int kCollapsedHeight = 30;
@@ -89,6 +86,8 @@ private:
     void editCommentary();
     void editTitle();
     void chooseNumber();
+    // Enables every entry of the number menu but the numbers in use.
+    void UpdateNumberMenu();
     void chooseColor(const QPoint &globalPos);
     void applyColorGroup(int group);
     void collapse();
