@@ -1,5 +1,5 @@
-// The editor panel, offscreen. Targets: BuildActionMenus (some 2,400 menu
-// entries, run once at start-up) under 30 ms; LoadEditorPanel for one
+// The editor panel, offscreen. Targets: the action editor with its menus
+// (some 2,400 entries, built at the first menu) under 30 ms; LoadEditorPanel for one
 // program under 1 ms; undo and redo of one panel edit, the repaint of the
 // program's strip included, under 2 ms.
 
@@ -24,8 +24,9 @@ using namespace horalis;
 
 namespace {
 
-// The action editor's construction is its six rows and BuildActionMenus; the
-// rows are a dozen widgets, the menus nearly all of the time.
+// The action editor's construction is its six rows; its menus are built the
+// first time one is needed: the rows are a dozen widgets, the menus nearly
+// all of the time.
 void BM_BuildActionMenus(benchmark::State &state)
 {
     ProjectSession session;
@@ -33,7 +34,7 @@ void BM_BuildActionMenus(benchmark::State &state)
     std::size_t entries = 0;
     for (auto _ : state) {
         auto editor = std::make_unique<ActionEditor>(&session, &prompts);
-        benchmark::DoNotOptimize(editor.get());
+        benchmark::DoNotOptimize(editor->actionMenu());
         state.PauseTiming();
         entries = std::size_t(editor->findChildren<QAction *>().size()
                               + editor->actionMenu()->findChildren<QAction *>().size()
@@ -62,7 +63,7 @@ void BM_LoadEditorPanel(benchmark::State &state)
     EditorPanel panel(&session, &prompts);
     panel.resize(960, EditorPanel::kExpandedHeight);
     panel.show();
-    panel.setCurrentRow(row);
+    session.setCurrent(row);
     for (auto _ : state)
         panel.LoadEditorPanel();
 }
@@ -89,7 +90,7 @@ void BM_UndoRedoPanelEdit(benchmark::State &state)
     window.resize(960, 300 + EditorPanel::kExpandedHeight);
     window.show();
     const int row = 3;
-    panel->setCurrentRow(row);
+    session.setCurrent(row);
     QApplication::processEvents();
     panel->findChild<QCheckBox *>(QStringLiteral("mxFlatCheckBox1"))->click();
     QUndoStack *stack = session.undoStack();

@@ -10,6 +10,13 @@
 #include "UiBench.h"
 #include "ui/UiLanguage.h"
 #include "ui/main/MainWindow.h"
+#include "document/ProjectSession.h"
+#include "ui/main/EditCommands.h"
+#include "ui/main/FileCommands.h"
+#include "ui/main/OptionsCommands.h"
+#include "ui/main/ProgramSelection.h"
+#include "ui/main/SendReceiveCommands.h"
+#include "ui/main/ViewCommands.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,16 +33,16 @@ void BM_SwitchLanguageWithFullList(benchmark::State &state)
     bench::FullProjectFiles scratch;
     bench::BenchPrompts prompts;
     auto window = std::make_unique<MainWindow>(&prompts, scratch.settings, scratch.dir.path());
-    window->setDateFormat(DateFormat{});
+    window->session()->setDateFormat(DateFormat{});
     window->progressDialog()->setCloseDelay(0);
     window->show();
     while (window->FirstActivation())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    if (window->document()->count() != kMaxPrograms || window->CurrentFrame() < 0) {
+    if (window->document()->count() != kMaxPrograms || window->session()->current() < 0) {
         state.SkipWithError("the project did not load");
         return;
     }
-    window->selectProgram(kMaxPrograms / 2);
+    window->programSelection()->selectProgram(kMaxPrograms / 2);
     QCoreApplication::processEvents();
 
     // Alternates French and German, so each switch changes every text.
@@ -45,9 +52,9 @@ void BM_SwitchLanguageWithFullList(benchmark::State &state)
     for (auto _ : state) {
         german = !german;
         if (german)
-            window->chooseGerman();
+            window->optionsCommands()->chooseGerman();
         else
-            window->chooseFrench();
+            window->optionsCommands()->chooseFrench();
         state.PauseTiming();
         clock.start();
         QCoreApplication::processEvents();

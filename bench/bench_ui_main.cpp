@@ -9,6 +9,13 @@
 #include "UiBench.h"
 #include "ui/main/ProgramListView.h"
 #include "ui/main/MainWindow.h"
+#include "document/ProjectSession.h"
+#include "ui/main/EditCommands.h"
+#include "ui/main/FileCommands.h"
+#include "ui/main/OptionsCommands.h"
+#include "ui/main/ProgramSelection.h"
+#include "ui/main/SendReceiveCommands.h"
+#include "ui/main/ViewCommands.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -53,7 +60,7 @@ double peakRssMiB()
 std::unique_ptr<MainWindow> openWindow(bench::BenchPrompts &prompts)
 {
     auto window = std::make_unique<MainWindow>(&prompts, scratch().settings, scratch().dir.path());
-    window->setDateFormat(DateFormat{});
+    window->session()->setDateFormat(DateFormat{});
     window->progressDialog()->setCloseDelay(0);
     PaintWatch watch;
     window->programListView()->viewport()->installEventFilter(&watch);
@@ -85,7 +92,7 @@ void BM_OpenFullProjectIntoOpenWindow(benchmark::State &state)
     prompts.file = scratch().project;
     auto window = openWindow(prompts);
     for (auto _ : state) {
-        window->openProject();
+        window->fileCommands()->openProject();
         QCoreApplication::processEvents();
         if (window->document()->count() != kMaxPrograms)
             state.SkipWithError("the project did not load");
@@ -98,16 +105,16 @@ void BM_MoveSelectionOneDown(benchmark::State &state)
 {
     bench::BenchPrompts prompts;
     auto window = openWindow(prompts);
-    window->SelectFirstFrame();
+    window->programSelection()->selectFirst();
     QCoreApplication::processEvents();
     QElapsedTimer clock;
     qint64 selectNs = 0, paintNs = 0;
     for (auto _ : state) {
         clock.start();
-        if (window->CurrentFrame() == kMaxPrograms - 1)
-            window->navigateByKey(Qt::Key_Home);
+        if (window->session()->current() == kMaxPrograms - 1)
+            window->programSelection()->navigateByKey(Qt::Key_Home);
         else
-            window->navigateByKey(Qt::Key_Down);
+            window->programSelection()->navigateByKey(Qt::Key_Down);
         selectNs += clock.nsecsElapsed();
         // Until the window has repainted.
         clock.start();

@@ -108,6 +108,11 @@ public:
 
     // The current program: one row, or -1.
     int current() const { return m_current; }
+    // The user's choice of the current program (-1: none). A program whose
+    // action slots are not sound is repaired at once, as one named step
+    // ("Repair Actions of Program 012"): every program made current by an
+    // operation of the session is repaired the same way, while an undo or a
+    // redo brings back the program as it was.
     void setCurrent(int row);
 
     // The program clipboard: survives New, Open and Import.
@@ -123,7 +128,8 @@ public:
     // A cleared project with these properties; a save point.
     SessionResult newProject(const ProjectProperties &properties);
     // The file read into a cleared project. On success the file is the
-    // project's and a save point is set; on failure the programs read so far
+    // project's and a save point is set after the repair of the first
+    // program, so that a project just opened is never modified; on failure the programs read so far
     // stay, the project names no file (Save must not overwrite the file with
     // part of it), and it counts as modified. Selects the first program.
     // `otherOrder` as ReadProjectFile has it: a file from a machine with
@@ -216,7 +222,11 @@ private:
     friend class DocumentCommand;
     // Names every step of the stack anew in `language`.
     void retranslateSteps(Language language);
-    void resetProject(const ProjectData &data, bool savePoint);
+    // Makes `row` current without the repair: the undo steps restore the
+    // selection this way.
+    void settleCurrent(int row);
+    // The repair of the current program's action slots, when they need it.
+    void repairCurrent();
     void takeSavePoint();
     void updateModified();
     SessionResult removeRows(const QList<int> &rows, DocumentText name, int nameArgument, int select,

@@ -64,7 +64,7 @@ void DocumentCommand::redo()
 
 void DocumentCommand::settle(int current)
 {
-    m_session->setCurrent(current);
+    m_session->settleCurrent(current);
     m_session->updateModified();
 }
 

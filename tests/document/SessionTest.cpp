@@ -360,6 +360,48 @@ TEST_F(Session, NumbersStayUniqueAndNormalizeIsAVisibleStep)
     EXPECT_EQ(programs()[1].ActionCount, 3) << "the count is kept";
 }
 
+// Sleep in slot 2 while the count reaches slot 3: the repair makes slot 3 a
+// filler. Each program is repaired when it becomes current, at once and as a
+// step of its own; an undo brings the program back as it was.
+TEST_F(Session, AProgramIsRepairedAsItBecomesCurrentAndOpeningLeavesNothingModified)
+{
+    ProjectData data;
+    for (int i = 0; i < 4; ++i) {
+        TimerProgram p;
+        p.Number = quint8(i + 1);
+        p.ActionCount = 3;
+        p.ActionCode = {3, 2, 9, 1, 1, 1};
+        data.Programs.append(p);
+    }
+    const QString path = dir.filePath(QStringLiteral("broken.prg"));
+    ASSERT_TRUE(WriteProjectFile(path, data, fixedFormat()).ok);
+    auto slot3 = [this](int row) { return int(programs()[row].ActionCode[2]); };
+
+    ASSERT_TRUE(session.open(path).ok());
+    EXPECT_EQ(slot3(0), 1) << "the first program is current and repaired without waiting";
+    EXPECT_EQ(slot3(1), 9) << "the others wait until they are chosen";
+    EXPECT_EQ(stack()->undoText(), QStringLiteral("Repair Actions of Program 001"));
+    EXPECT_FALSE(session.isModified());
+    EXPECT_FALSE(session.document()->isModified());
+
+    session.setCurrent(1);
+    EXPECT_EQ(slot3(1), 1);
+    EXPECT_EQ(stack()->undoText(), QStringLiteral("Repair Actions of Program 002"));
+    EXPECT_TRUE(session.isModified());
+    stack()->undo();
+    EXPECT_EQ(slot3(1), 9) << "the undo is not repaired away";
+    EXPECT_EQ(session.current(), 1);
+    EXPECT_TRUE(stack()->canRedo());
+
+    // A program made current by an operation is repaired as the user's choice is.
+    ASSERT_TRUE(session.deleteProgram(1).ok());
+    EXPECT_EQ(session.current(), 1);
+    EXPECT_EQ(slot3(1), 1) << "program 003 took the place of the deleted one";
+    EXPECT_EQ(stack()->undoText(), QStringLiteral("Repair Actions of Program 003"));
+    stack()->undo();
+    EXPECT_EQ(stack()->undoText(), QStringLiteral("Delete Program 002"));
+}
+
 TEST_F(Session, OpenFailureKeepsWhatWasReadAndNamesNoFile)
 {
     fill(3);

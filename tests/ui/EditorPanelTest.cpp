@@ -79,7 +79,7 @@ protected:
         const int row = doc.appendNewProgram();
         if (shape)
             doc.modifyProgram(row, shape);
-        panel.setCurrentRow(row);
+        session.setCurrent(row);
         panel.LoadEditorPanel();
         return row;
     }
@@ -132,7 +132,7 @@ protected:
 TEST_F(EditorPanelTest, EmptyProjectDisablesThePanelAndANewProgramShowsItsDefaults)
 {
     QSignalSpy focus(&panel, &EditorPanel::focusReleaseRequested);
-    panel.setCurrentRow(-1);
+    session.setCurrent(-1);
     panel.LoadEditorPanel();
     EXPECT_FALSE(panel.isEnabled());
 

@@ -64,7 +64,7 @@ protected:
     // True when the current program's strip lies inside the list's viewport.
     bool currentStripInSight() const
     {
-        const int top = window->CurrentFrame() * frame::kHeight;
+        const int top = window->session()->current() * frame::kHeight;
         const int position = window->programListView()->scrollPosition();
         return top >= position
             && top + frame::kHeight <= position + window->programListView()->viewport()->height();
@@ -99,7 +99,7 @@ TEST_F(FirstUseTest, AClickOnTheSwatchLeavesTheMenuOpenUntilAnEntryIsPicked)
             QTest::mouseRelease(grid, Qt::LeftButton, {}, QPoint(6, cell / 2));
             QTest::qWait(20);
             openAfterRelease = menu->isVisible();
-            unchangedWhileOpen = doc().program(0).Color == before && !window->IsModified();
+            unchangedWhileOpen = doc().program(0).Color == before && !window->document()->isModified();
             // Then the user picks group 03: a press and a release on it.
             QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(6, 2 * cell + cell / 2));
             if (menu->isVisible())
@@ -113,7 +113,7 @@ TEST_F(FirstUseTest, AClickOnTheSwatchLeavesTheMenuOpenUntilAnEntryIsPicked)
     EXPECT_TRUE(openAfterRelease);
     EXPECT_TRUE(unchangedWhileOpen);
     EXPECT_EQ(doc().program(0).Color, PaletteColor(3));
-    EXPECT_TRUE(window->IsModified());
+    EXPECT_TRUE(window->document()->isModified());
 }
 
 TEST_F(FirstUseTest, AfterAClickOnTheMinuteArrowsUpAndDownStepTheMinute)
@@ -122,7 +122,7 @@ TEST_F(FirstUseTest, AfterAClickOnTheMinuteArrowsUpAndDownStepTheMinute)
     ScopedClock clock(EncodeDate(2026, 12, 7) + EncodeTime(10, 20, 0, 0));
     start();
     addPrograms(3);
-    window->selectProgram(1);
+    window->programSelection()->selectProgram(1);
     activate();
     auto *spin = panelChild<QSpinBox>("mxFlatSpinEdit1");
     const int minute = spin->value();
@@ -140,20 +140,20 @@ TEST_F(FirstUseTest, AfterAClickOnTheMinuteArrowsUpAndDownStepTheMinute)
     key(Qt::Key_Up);
     key(Qt::Key_Down);
     EXPECT_EQ(spin->value(), minute + 2);
-    EXPECT_EQ(window->CurrentFrame(), 1);
+    EXPECT_EQ(window->session()->current(), 1);
     EXPECT_EQ(DecodeTime(doc().program(1).Time).minute, minute + 2);
 
     // A click on a strip gives the keys back to the list.
-    window->selectProgram(0);
+    window->programSelection()->selectProgram(0);
     key(Qt::Key_Down);
-    EXPECT_EQ(window->CurrentFrame(), 1);
+    EXPECT_EQ(window->session()->current(), 1);
 }
 
 TEST_F(FirstUseTest, AfterAltDownOpensTheFileMenuAndLeavesTheSelection)
 {
     start();
     addPrograms(3);
-    window->selectProgram(0);
+    window->programSelection()->selectProgram(0);
     activate();
     if (!window->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, window->menuBar()))
         GTEST_SKIP() << "this style has no Alt navigation of the menu bar";
@@ -163,7 +163,7 @@ TEST_F(FirstUseTest, AfterAltDownOpensTheFileMenuAndLeavesTheSelection)
     key(Qt::Key_Down);
 
     EXPECT_EQ(QApplication::activePopupWidget(), window->findChild<QMenu *>(QStringLiteral("File1")));
-    EXPECT_EQ(window->CurrentFrame(), 0);
+    EXPECT_EQ(window->session()->current(), 0);
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
 }
@@ -339,15 +339,15 @@ TEST_F(FirstUseTest, AfterOpenTheSelectedProgramIsInSight)
     const QString file = writeProject("thirty.prg", project(30));
     start(QSize(1100, 600));
     addPrograms(40);
-    window->selectProgram(35);
-    window->ScrollToFrame(35);
+    window->programSelection()->selectProgram(35);
+    window->programSelection()->scrollTo(35);
     prompts.yesNo.push_back(false);
     prompts.files.push_back(file);
     trigger("Open1");
 
     ASSERT_EQ(doc().count(), 30);
-    EXPECT_EQ(window->editorPanel()->currentRow(), window->CurrentFrame());
-    EXPECT_TRUE(currentStripInSight()) << "current " << window->CurrentFrame() << " at scroll "
+    EXPECT_EQ(window->editorPanel()->currentRow(), window->session()->current());
+    EXPECT_TRUE(currentStripInSight()) << "current " << window->session()->current() << " at scroll "
                                        << window->programListView()->scrollPosition();
 }
 
@@ -443,7 +443,7 @@ TEST_F(FirstUseTest, ThePortDialogListsTheSystemPortsAndThePathsTypedInThisRunWi
         return int(QDialog::Accepted);
     });
     trigger("RS2321");
-    ASSERT_EQ(window->ComPortName(), typed);
+    ASSERT_EQ(window->optionsCommands()->portName(), typed);
 
     QStringList listed;
     QString selected;
@@ -467,7 +467,7 @@ TEST_F(FirstUseTest, ThePortDialogListsTheSystemPortsAndThePathsTypedInThisRunWi
         EXPECT_TRUE(listed.contains(port)) << port.toStdString();
     EXPECT_TRUE(listed.contains(typed));
     EXPECT_EQ(selected, typed);
-    EXPECT_EQ(window->ComPortName(), typed); // cancelled: the port stays
+    EXPECT_EQ(window->optionsCommands()->portName(), typed); // cancelled: the port stays
 }
 
 } // namespace
@@ -480,7 +480,7 @@ TEST_F(FirstUseTest, OneClickIntoTheDateLetsTheUserTypeOverTheSectionUnderThePoi
 {
     start();
     addPrograms(1);
-    window->selectProgram(0);
+    window->programSelection()->selectProgram(0);
     activate();
     auto *date = panelChild<QDateEdit>("mxFlatDateTimePicker2");
     {

@@ -110,7 +110,7 @@ TEST_F(LanguageTest, LanguageItemsRecaptionEveryStripThePanelAndTheMenusKeepingT
     const ProjectData data = project(5, shapeModes);
     writeSettings(writeProject("modes.prg", data), kEnglish);
     start();
-    window->selectProgram(2);
+    window->programSelection()->selectProgram(2);
     ASSERT_EQ(dayList()->currentIndex(), 2);
     const ProgramList before = doc().programs();
     const FrameContent englishWeekly = strip(2);
@@ -197,7 +197,7 @@ TEST_F(LanguageTest, LanguageItemsRecaptionEveryStripThePanelAndTheMenusKeepingT
 
         EXPECT_EQ(doc().programs(), before);
     }
-    EXPECT_FALSE(window->IsModified());
+    EXPECT_FALSE(window->document()->isModified());
 }
 
 // The entries that hold a non-breaking space come out with byte 0xA0 where
@@ -213,13 +213,13 @@ TEST_F(LanguageTest, NonBreakingSpacesReachTheScreenByteExact)
     start();
     ASSERT_EQ(uiLanguage(), kSpanish);
     const QString timerFile = widgetText("SpeedButton12"), directory = widgetText("SpeedButton13");
-    window->selectProgram(1);
+    window->programSelection()->selectProgram(1);
     const QString song = widgetText("SpeedButton12");
 
     prompts.yesNo.push_back(false);
-    window->deleteProgram();
+    window->editCommands()->deleteProgram();
     prompts.directories.push_back(dir.path());
-    window->exportSchedule();
+    window->fileCommands()->exportSchedule();
 
     const struct {
         const char *what;
@@ -287,7 +287,7 @@ TEST_F(LanguageTest, SwitchingWithAnEmptyListLeavesTheActionRowsAlone)
     start();
     addPrograms(1);
     prompts.yesNo.push_back(true);
-    window->deleteProgram();
+    window->editCommands()->deleteProgram();
     ASSERT_EQ(doc().count(), 0);
     const QStringList rows = actionRows();
 

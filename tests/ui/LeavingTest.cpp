@@ -51,7 +51,7 @@ TEST_F(MainWindowTest, EveryWayOfLeavingAModifiedProjectCanBeCalledOff)
             // Closing writes the settings file: it must not come back while the window stays.
             ASSERT_TRUE(QFile::remove(settingsPath()));
             addPrograms(3);
-            window->selectProgram(1);
+            window->programSelection()->selectProgram(1);
             const ProgramList before = doc().programs();
             const QString titleBefore = window->windowTitle();
             prompts.log.clear();
@@ -62,9 +62,9 @@ TEST_F(MainWindowTest, EveryWayOfLeavingAModifiedProjectCanBeCalledOff)
             EXPECT_EQ(prompts.log, QStringList{QStringLiteral("ask: ") + Tr(text::Message::AskSave)} + refusal.asked);
             EXPECT_TRUE(window->isVisible());
             EXPECT_TRUE(doc().programs() == before);
-            EXPECT_EQ(window->CurrentFrame(), 1);
+            EXPECT_EQ(window->session()->current(), 1);
             EXPECT_EQ(window->windowTitle(), titleBefore);
-            EXPECT_TRUE(window->IsModified());
+            EXPECT_TRUE(window->document()->isModified());
             EXPECT_EQ(window->session()->undoStack()->count(), 3) << "the steps can still be undone";
             EXPECT_FALSE(QFile::exists(settingsPath()));
             prompts.expectAllUsed();
@@ -90,5 +90,5 @@ TEST_F(MainWindowTest, YesSavesAndThenLeaves)
     trigger("Exit1");
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(QFileInfo::exists(file));
-    EXPECT_FALSE(window->IsModified());
+    EXPECT_FALSE(window->document()->isModified());
 }

@@ -107,7 +107,7 @@ protected:
     // `n`; `clock` starts at the click.
     void cancelAt(int n, QElapsedTimer &clock)
     {
-        QObject::connect(window->playerLink(), &PlayerLink::advanced, window.get(), [this, n, &clock](int step) {
+        QObject::connect(window->sendReceiveCommands()->playerLink(), &PlayerLink::advanced, window.get(), [this, n, &clock](int step) {
             if (step != n || clock.isValid())
                 return;
             auto *cancel = window->progressDialog()->findChild<QPushButton *>(QStringLiteral("CancelBtn"));
@@ -127,7 +127,7 @@ TEST_F(LinkCommandsTest, TransmitSendsTheProjectAsTheScheduleFileHoldsIt)
     start();
     addPrograms(3);
     doc().modifyProgram(2, [](TimerProgram &p) { p = weeklyProgram(3); });
-    window->selectProgram(1);
+    window->programSelection()->selectProgram(1);
     prompts.yesNo.push_back(true);
     trigger("Delete1"); // numbers 1 and 3 are left
     ProjectProperties properties = doc().project();
@@ -138,7 +138,7 @@ TEST_F(LinkCommandsTest, TransmitSendsTheProjectAsTheScheduleFileHoldsIt)
     prompts.log.clear();
 
     choosePort(player.portPath());
-    EXPECT_EQ(window->ComPortName(), player.portPath());
+    EXPECT_EQ(window->optionsCommands()->portName(), player.portPath());
     action("VerifyAfterTransmit1")->setChecked(false); // the transmit alone, without its read-back
     prompts.yesNo.push_back(true);
     trigger("Transmit1");
@@ -253,9 +253,9 @@ TEST_F(LinkCommandsTest, ReceiveAppendsThePlayersProgramsInNumberOrderAndSelects
         EXPECT_EQ(blockOf(p), player.block(p.Number)) << "program " << int(p.Number);
         EXPECT_EQ(p.Title, "...");
     }
-    EXPECT_EQ(window->CurrentFrame(), 3);
+    EXPECT_EQ(window->session()->current(), 3);
     EXPECT_EQ(window->editorPanel()->currentRow(), 3);
-    EXPECT_TRUE(window->IsModified());
+    EXPECT_TRUE(window->document()->isModified());
     EXPECT_EQ(player.endTransfers(), 1);
     EXPECT_TRUE(action("New1")->isEnabled());
     EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("3 programs received"));
@@ -270,7 +270,7 @@ TEST_F(LinkCommandsTest, ReceiveTakesProgramsInByNumberAsOneUndoStep)
     start();
     // Programs 1 to 5, with titles the player never holds.
     doc().replaceAll(project(5, [](int, TimerProgram &p) { p.Color = PaletteColor(4); }));
-    window->SelectFirstFrame();
+    window->programSelection()->selectFirst();
     const ProgramList before = doc().programs();
     choosePort(player.portPath());
     prompts.yesNo.push_back(true);
@@ -289,7 +289,7 @@ TEST_F(LinkCommandsTest, ReceiveTakesProgramsInByNumberAsOneUndoStep)
 
     trigger("Undo1");
     EXPECT_EQ(doc().programs(), before);
-    EXPECT_EQ(window->CurrentFrame(), 0);
+    EXPECT_EQ(window->session()->current(), 0);
 }
 
 TEST_F(LinkCommandsTest, APlayerFaultShowsItsMessageAndKeepsWhatWasDone)
@@ -315,7 +315,7 @@ TEST_F(LinkCommandsTest, APlayerFaultShowsItsMessageAndKeepsWhatWasDone)
     };
 
     start();
-    window->replyTimer()->setInterval(300);
+    window->sendReceiveCommands()->replyTimer()->setInterval(300);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         PlayerSimulator player;
@@ -327,7 +327,7 @@ TEST_F(LinkCommandsTest, APlayerFaultShowsItsMessageAndKeepsWhatWasDone)
         p.Number = 20;
         player.setProgram(p);
         doc().replaceAll(project(c.programsBefore, [](int, TimerProgram &p) { p.Number = 1; }));
-        window->SelectFirstFrame();
+        window->programSelection()->selectFirst();
         choosePort(player.portPath());
         prompts.log.clear();
 
@@ -350,11 +350,11 @@ TEST_F(LinkCommandsTest, EachTransferAsksFirstAndWithoutAPortOnlyReportsTheOpeni
     start();
     addPrograms(2);
     prompts.log.clear();
-    EXPECT_EQ(window->ComPortName(), QStringLiteral("NONE"));
+    EXPECT_EQ(window->optionsCommands()->portName(), QStringLiteral("NONE"));
     // A port dialog closed without a choice keeps the port.
     prompts.dialogs.push_back([](QDialog *) { return int(QDialog::Rejected); });
     trigger("RS2321");
-    EXPECT_EQ(window->ComPortName(), QStringLiteral("NONE"));
+    EXPECT_EQ(window->optionsCommands()->portName(), QStringLiteral("NONE"));
 
     PlayerSimulator player;
     startPlayer(player);
@@ -390,7 +390,7 @@ TEST_F(LinkCommandsTest, EachTransferAsksFirstAndWithoutAPortOnlyReportsTheOpeni
     prompts.yesNo.push_back(false); // the save question at closing
     window->close();
     start();
-    EXPECT_EQ(window->ComPortName(), QStringLiteral("NONE"));
+    EXPECT_EQ(window->optionsCommands()->portName(), QStringLiteral("NONE"));
 }
 
 TEST_F(LinkCommandsTest, WhileThePlayerIsSilentTheWindowKeepsHandlingEventsAndStartsNothingElse)
@@ -401,7 +401,7 @@ TEST_F(LinkCommandsTest, WhileThePlayerIsSilentTheWindowKeepsHandlingEventsAndSt
     start();
     addPrograms(1);
     choosePort(player.portPath());
-    window->replyTimer()->setInterval(1000);
+    window->sendReceiveCommands()->replyTimer()->setInterval(1000);
     prompts.log.clear();
 
     int ticksDuringWait = 0;
@@ -451,13 +451,13 @@ TEST_F(LinkCommandsTest, CancelStopsATransmitAtOnceAndTheWindowAnswersMeanwhile)
     QTimer ticker;
     ticker.setInterval(10);
     QObject::connect(&ticker, &QTimer::timeout, window.get(), [&] {
-        if (window->playerLink()->isRunning())
+        if (window->sendReceiveCommands()->playerLink()->isRunning())
             ++ticks;
     });
     ticker.start();
     QElapsedTimer sinceCancel;
     qint64 cancelMs = -1;
-    QObject::connect(window->playerLink(), &PlayerLink::finished, window.get(),
+    QObject::connect(window->sendReceiveCommands()->playerLink(), &PlayerLink::finished, window.get(),
                      [&] { cancelMs = sinceCancel.isValid() ? sinceCancel.elapsed() : -1; });
     cancelAt(40, sinceCancel);
     prompts.yesNo.push_back(true);
@@ -500,7 +500,7 @@ TEST_F(LinkCommandsTest, ACancelledReceiveLeavesTheProjectAndItsUndoStepsAsTheyW
     const ProgramList before = doc().programs();
     const int steps = undo->count();
     const int index = undo->index();
-    const bool modified = window->IsModified();
+    const bool modified = window->document()->isModified();
     choosePort(player.portPath());
     prompts.log.clear();
 
@@ -513,7 +513,7 @@ TEST_F(LinkCommandsTest, ACancelledReceiveLeavesTheProjectAndItsUndoStepsAsTheyW
     EXPECT_EQ(doc().programs(), before);
     EXPECT_EQ(undo->count(), steps);
     EXPECT_EQ(undo->index(), index);
-    EXPECT_EQ(window->IsModified(), modified);
+    EXPECT_EQ(window->document()->isModified(), modified);
     EXPECT_EQ(shown(prompts.log), shown(QStringList{question(Tr(text::Message::AskReceive))}));
     EXPECT_EQ(window->statusBar()->currentMessage(), QString());
     EXPECT_TRUE(QTest::qWaitFor([&] { return player.endTransfers() == 1; }, 1000));
@@ -564,7 +564,7 @@ TEST_F(LinkCommandsTest, ExportFillsTheVerificationWindowAndImportClearsIt)
     trigger("Export1");
 
     trigger("Verification1");
-    VerificationWindow *verification = window->verificationWindow();
+    VerificationWindow *verification = window->fileCommands()->verificationWindow();
     EXPECT_TRUE(verification->isVisible());
     const QStringList lines = verification->lines();
     ASSERT_EQ(lines.size(), kSlotCount);

@@ -12,6 +12,13 @@
 #include "storage/SettingsFile.h"
 #include "ui/UiLanguage.h"
 #include "ui/main/MainWindow.h"
+#include "document/ProjectSession.h"
+#include "ui/main/EditCommands.h"
+#include "ui/main/FileCommands.h"
+#include "ui/main/OptionsCommands.h"
+#include "ui/main/ProgramSelection.h"
+#include "ui/main/SendReceiveCommands.h"
+#include "ui/main/ViewCommands.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -69,7 +76,7 @@ protected:
         if (defaultSettings && !QFile::exists(settingsPath()))
             writeSettings(QString());
         window = std::make_unique<MainWindow>(&prompts, settingsPath(), dir.path());
-        window->setDateFormat(DateFormat{});
+        window->session()->setDateFormat(DateFormat{});
         window->progressDialog()->setCloseDelay(0);
         window->resize(size);
         window->show();
@@ -83,7 +90,7 @@ protected:
     void addPrograms(int count)
     {
         for (int i = 0; i < count; ++i)
-            window->newProgram();
+            window->editCommands()->newProgram();
     }
 
     QAction *action(const char *name) const
@@ -96,7 +103,7 @@ protected:
     // and the window has taken its outcome, as a user would before looking.
     void trigger(const char *name) const
     {
-        const bool idle = !window->playerLink()->isRunning();
+        const bool idle = !window->sendReceiveCommands()->playerLink()->isRunning();
         action(name)->trigger();
         if (idle)
             waitForTransfer();
@@ -104,7 +111,7 @@ protected:
     void waitForTransfer() const
     {
         EXPECT_TRUE(QTest::qWaitFor(
-            [this] { return !window->playerLink()->isRunning() && !window->progressDialog()->isVisible(); }, 60000))
+            [this] { return !window->sendReceiveCommands()->playerLink()->isRunning() && !window->progressDialog()->isVisible(); }, 60000))
             << "the transfer never ended";
     }
 

@@ -45,8 +45,8 @@ TEST_F(MainWindowTest, FirstStartWritesTheSettingsAndOpensACleanNewProject)
     start(QSize(1100, 700), false);
     EXPECT_EQ(window->windowTitle(), kTitlePrefix + QStringLiteral("New Project[*]"));
     EXPECT_EQ(doc().count(), 0);
-    EXPECT_EQ(window->CurrentFrame(), -1);
-    EXPECT_FALSE(window->IsModified());
+    EXPECT_EQ(window->session()->current(), -1);
+    EXPECT_FALSE(window->document()->isModified());
     const QList<QByteArray> lines = fileLines(settingsPath());
     ASSERT_EQ(lines.size(), 15); // the thirteen, then the verify pair
     EXPECT_EQ(lines[2], LanguageName(DefaultLanguage(UserDefaultLangID())).toLatin1());
@@ -65,11 +65,11 @@ TEST_F(MainWindowTest, StartReopensTheLastProjectAndSelectsItsFirstProgram)
     start();
     EXPECT_EQ(window->windowTitle(), kTitlePrefix + QStringLiteral("Demo[*]"));
     EXPECT_EQ(numbers(), (QList<int>{1, 2, 3}));
-    EXPECT_EQ(window->CurrentFrame(), 0);
+    EXPECT_EQ(window->session()->current(), 0);
     EXPECT_EQ(window->editorPanel()->currentRow(), 0);
     EXPECT_TRUE(window->editorPanel()->isVisible());
     EXPECT_EQ(window->progressDialog()->windowTitle(), QStringLiteral("Open : 3 to 3"));
-    EXPECT_FALSE(window->IsModified());
+    EXPECT_FALSE(window->document()->isModified());
     window->close();
     EXPECT_TRUE(prompts.log.isEmpty()) << prompts.log.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(fileLines(settingsPath())[6], file.toLocal8Bit());
@@ -80,7 +80,7 @@ TEST_F(MainWindowTest, MissingLastProjectLoadsNothingAndSaveAsksForAName)
     writeSettings(path("gone.prg"));
     start();
     EXPECT_EQ(doc().count(), 0);
-    EXPECT_EQ(window->ProjectFileName(), path("gone.prg"));
+    EXPECT_EQ(window->session()->fileName(), path("gone.prg"));
     const QString chosen = path("new.prg");
     prompts.files.push_back(chosen);
     trigger("Save1");
@@ -90,7 +90,7 @@ TEST_F(MainWindowTest, MissingLastProjectLoadsNothingAndSaveAsksForAName)
     addPrograms(1);
     trigger("Save1");
     EXPECT_EQ(prompts.log.size(), 1);
-    EXPECT_FALSE(window->IsModified());
+    EXPECT_FALSE(window->document()->isModified());
 }
 
 TEST_F(MainWindowTest, AFileThatFailsToLoadKeepsWhatWasReadAndIsNotOverwrittenBySave)
@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, AFileThatFailsToLoadKeepsWhatWasReadAndIsNotOverwrittenBy
     EXPECT_TRUE(prompts.log[0].contains(QStringLiteral("n'est pas une valeur enti"))) << prompts.log[0].toStdString();
     EXPECT_TRUE(prompts.log[0].contains(QStringLiteral("line "))) << prompts.log[0].toStdString();
     EXPECT_GE(doc().count(), 2);
-    EXPECT_EQ(window->CurrentFrame(), 0);
+    EXPECT_EQ(window->session()->current(), 0);
     // Save must not replace the file that could only be read in part.
     prompts.files.push_back(QString());
     trigger("Save1");
@@ -131,7 +131,7 @@ TEST_F(MainWindowTest, AFailedSaveIsReportedAndTheProjectStaysModified)
     trigger("SaveAs1");
     ASSERT_EQ(prompts.log.size(), 2);
     EXPECT_TRUE(prompts.log[1].startsWith(QStringLiteral("error: ")));
-    EXPECT_TRUE(window->IsModified());
+    EXPECT_TRUE(window->document()->isModified());
 }
 
 TEST_F(MainWindowTest, OpenReplacesTheProjectAfterTheSavePrompt)
@@ -144,10 +144,27 @@ TEST_F(MainWindowTest, OpenReplacesTheProjectAfterTheSavePrompt)
     trigger("Open1");
     EXPECT_EQ(prompts.log.first(), QStringLiteral("ask: ") + Tr(text::Message::AskSave));
     EXPECT_EQ(numbers(), (QList<int>{1, 2}));
-    EXPECT_EQ(window->CurrentFrame(), 0);
-    EXPECT_EQ(window->ProjectFileName(), file);
-    EXPECT_FALSE(window->IsModified());
+    EXPECT_EQ(window->session()->current(), 0);
+    EXPECT_EQ(window->session()->fileName(), file);
+    EXPECT_FALSE(window->document()->isModified());
     EXPECT_EQ(window->windowTitle(), kTitlePrefix + QStringLiteral("Demo[*]"));
+}
+
+TEST_F(MainWindowTest, OpeningAProjectThatNeedsARepairLeavesItUnmodified)
+{
+    // Sleep in slot 2 while the count reaches slot 3.
+    const QString file = writeProject("broken.prg", project(2, [](int, TimerProgram &p) {
+                                          p.ActionCount = 3;
+                                          p.ActionCode = {3, 2, 9, 1, 1, 1};
+                                      }));
+    start();
+    prompts.files.push_back(file);
+    trigger("Open1");
+    QTest::qWait(20); // a step left for later would land here
+    EXPECT_EQ(doc().program(0).ActionCode[2], 1);
+    EXPECT_FALSE(window->document()->isModified());
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_EQ(action("Undo1")->text(), QStringLiteral("&Undo Repair Actions of Program 001"));
 }
 
 TEST_F(MainWindowTest, NewProjectClearsAfterOkAndCancelLeavesTheProject)
@@ -164,7 +181,7 @@ TEST_F(MainWindowTest, NewProjectClearsAfterOkAndCancelLeavesTheProject)
     prompts.dialogs.push_back([](QDialog *) { return int(QDialog::Accepted); });
     trigger("New2");
     EXPECT_EQ(doc().count(), 0);
-    EXPECT_FALSE(window->IsModified());
+    EXPECT_FALSE(window->document()->isModified());
     EXPECT_EQ(window->windowTitle(), kTitlePrefix + QStringLiteral("New Project[*]"));
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Delete Program1 to 2"), QStringLiteral("Delete Program0 to 2")}));
     EXPECT_FALSE(window->editorPanel()->isVisible());
@@ -175,14 +192,14 @@ TEST_F(MainWindowTest, NewTakesTheLowestFreeNumberAndAppends)
     start();
     addPrograms(4);
     // Numbers 1, 2, 3, 4: delete 3, then New gives 3 again, at the end.
-    window->selectProgram(2);
+    window->programSelection()->selectProgram(2);
     prompts.yesNo.push_back(true);
     trigger("Delete1");
     EXPECT_EQ(numbers(), (QList<int>{1, 2, 4}));
     trigger("New1");
     EXPECT_EQ(numbers(), (QList<int>{1, 2, 4, 3}));
-    EXPECT_EQ(window->CurrentFrame(), 3);
-    window->selectProgram(0);
+    EXPECT_EQ(window->session()->current(), 3);
+    window->programSelection()->selectProgram(0);
     prompts.yesNo.push_back(true);
     trigger("SpeedButton2");
     trigger("SpeedButton1");
@@ -207,12 +224,12 @@ TEST_F(MainWindowTest, DeleteSelectsTheProgramThatTakesItsPlace)
         SCOPED_TRACE(testing::Message() << c.count << " programs, delete row " << c.selected);
         start();
         addPrograms(c.count);
-        window->selectProgram(c.selected);
+        window->programSelection()->selectProgram(c.selected);
         prompts.yesNo.push_back(c.answer);
         trigger("Delete1");
         EXPECT_EQ(prompts.log.last(), QStringLiteral("ask: ") + Tr(text::Message::AskDeleteProgram));
         EXPECT_EQ(numbers(), c.numbersAfter);
-        EXPECT_EQ(window->CurrentFrame(), c.currentAfter);
+        EXPECT_EQ(window->session()->current(), c.currentAfter);
         EXPECT_EQ(window->editorPanel()->currentRow(), c.currentAfter);
         EXPECT_EQ(window->editorPanel()->isVisible(), c.currentAfter >= 0);
         prompts.log.clear();
@@ -224,14 +241,14 @@ TEST_F(MainWindowTest, CutAndPasteMoveAProgramToTheEndWithTheLowestFreeNumber)
     start();
     addPrograms(3);
     doc().modifyProgram(0, [](TimerProgram &p) { p.Title = "first"; });
-    window->selectProgram(0);
+    window->programSelection()->selectProgram(0);
     trigger("Couper1");
     EXPECT_EQ(numbers(), (QList<int>{2, 3}));
     EXPECT_TRUE(action("Coller1")->isEnabled());
     trigger("Coller1");
     EXPECT_EQ(numbers(), (QList<int>{2, 3, 1}));
     EXPECT_EQ(doc().program(2).Title, "first");
-    EXPECT_EQ(window->CurrentFrame(), 2);
+    EXPECT_EQ(window->session()->current(), 2);
     // The clipboard keeps its program: a second paste adds another copy with the next free number.
     trigger("SpeedButton5");
     EXPECT_EQ(numbers(), (QList<int>{2, 3, 1, 4}));
@@ -242,7 +259,7 @@ TEST_F(MainWindowTest, PasteGivesTheProgramAsItWasWhenCopiedEvenInAnotherProject
 {
     start();
     addPrograms(2);
-    window->selectProgram(1);
+    window->programSelection()->selectProgram(1);
     doc().modifyProgram(1, [](TimerProgram &p) {
         p.Title = "copied";
         p.ActionCount = 2;
@@ -270,23 +287,23 @@ TEST_F(MainWindowTest, MovesKeepNumbersAndOnlyAnEditThatStaysCountsAsAChange)
     addPrograms(3);
     prompts.files.push_back(path("p.prg"));
     trigger("Save1");
-    ASSERT_FALSE(window->IsModified());
+    ASSERT_FALSE(window->document()->isModified());
 
-    window->selectProgram(1);
+    window->programSelection()->selectProgram(1);
     doc().modifyProgram(1, [](TimerProgram &p) { p.Title = "x.."; });
-    EXPECT_TRUE(window->IsModified());
+    EXPECT_TRUE(window->document()->isModified());
     doc().modifyProgram(1, [](TimerProgram &p) { p.Title = "..."; });
     EXPECT_EQ(doc().program(1).Title, "...");
-    EXPECT_FALSE(window->IsModified());
+    EXPECT_FALSE(window->document()->isModified());
 
     trigger("MoveProgramUp1");
     EXPECT_EQ(numbers(), (QList<int>{2, 1, 3}));
-    EXPECT_EQ(window->CurrentFrame(), 0);
-    EXPECT_TRUE(window->IsModified());
+    EXPECT_EQ(window->session()->current(), 0);
+    EXPECT_TRUE(window->document()->isModified());
     trigger("SpeedButton26");
     EXPECT_EQ(numbers(), (QList<int>{1, 2, 3}));
-    EXPECT_EQ(window->CurrentFrame(), 1);
-    EXPECT_FALSE(window->IsModified());
+    EXPECT_EQ(window->session()->current(), 1);
+    EXPECT_FALSE(window->document()->isModified());
     // The editor panel follows the program, not the row.
     EXPECT_EQ(window->editorPanel()->currentRow(), 1);
 }
@@ -316,7 +333,7 @@ TEST_F(MainWindowTest, CommandStatesFollowTheListAndTheClipboard)
         }
         addPrograms(c.count);
         if (c.selected >= 0)
-            window->selectProgram(c.selected);
+            window->programSelection()->selectProgram(c.selected);
         const std::pair<const char *, bool> expected[] = {
             {"New1", c.newOn}, {"SpeedButton1", c.newOn}, {"Delete1", c.deleteOn}, {"SpeedButton2", c.deleteOn},
             {"Couper1", c.deleteOn}, {"Copier1", c.deleteOn}, {"SpeedButton7", c.deleteOn},
@@ -335,13 +352,13 @@ TEST_F(MainWindowTest, A256thProgramIsRefusedWithTheLimitMessage)
 {
     start();
     addPrograms(255);
-    window->newProgram();
+    window->editCommands()->newProgram();
     EXPECT_EQ(doc().count(), 255);
     EXPECT_EQ(prompts.log, QStringList{QStringLiteral("warn: ") + Tr(text::Limit::TooManyPrograms)});
-    EXPECT_EQ(window->CurrentFrame(), 254);
+    EXPECT_EQ(window->session()->current(), 254);
     // Paste into a full list skips without a word.
     trigger("Copier1");
-    window->pastePrograms();
+    window->editCommands()->pastePrograms();
     EXPECT_EQ(doc().count(), 255);
     EXPECT_EQ(prompts.log.size(), 1);
 }
@@ -367,7 +384,7 @@ TEST_F(MainWindowTest, DeleteGroupOfColorRemovesFromTheEndAndCountsItsSteps)
     bool listHidden = false;
     QObject::connect(window->document(), &ProjectDocument::programRemoved,
                      [&] { listHidden = !window->programListView()->isVisible(); });
-    window->selectProgram(3);
+    window->programSelection()->selectProgram(3);
     prompts.yesNo.push_back(true);
     trigger("ColorGroup27");
     EXPECT_EQ(prompts.log.last(), QStringLiteral("ask: ") + Tr(text::Message::AskDeleteColorGroup));
@@ -377,21 +394,21 @@ TEST_F(MainWindowTest, DeleteGroupOfColorRemovesFromTheEndAndCountsItsSteps)
     EXPECT_TRUE(listHidden);
     EXPECT_TRUE(window->programListView()->isVisible());
     EXPECT_EQ(numbers(), (QList<int>{2, 4}));
-    EXPECT_EQ(window->CurrentFrame(), 0);
+    EXPECT_EQ(window->session()->current(), 0);
 
     // No, and a group without programs, delete nothing.
     prompts.yesNo = {false, true};
     trigger("ColorGroup28");
     trigger("ColorGroup52");
     EXPECT_EQ(numbers(), (QList<int>{2, 4}));
-    EXPECT_EQ(window->CurrentFrame(), 0);
+    EXPECT_EQ(window->session()->current(), 0);
 }
 
 TEST_F(MainWindowTest, MovingTheSelectionRepaintsOnlyTheTwoStripsConcerned)
 {
     start();
     addPrograms(12);
-    window->SelectFirstFrame();
+    window->programSelection()->selectFirst();
     ProgramListView *list = window->programListView();
     QTest::qWait(20);
 
@@ -410,7 +427,7 @@ TEST_F(MainWindowTest, MovingTheSelectionRepaintsOnlyTheTwoStripsConcerned)
     QTest::qWait(20);
     list->viewport()->removeEventFilter(&painted);
 
-    ASSERT_EQ(window->CurrentFrame(), 1);
+    ASSERT_EQ(window->session()->current(), 1);
     const QRect strips = list->visualRect(list->model()->index(0, 0)).united(list->visualRect(list->model()->index(1, 0)));
     EXPECT_FALSE(painted.region.isEmpty());
     EXPECT_TRUE(QRect(0, strips.top(), list->viewport()->width(), strips.height()).contains(painted.region.boundingRect()))
@@ -425,26 +442,26 @@ TEST_F(MainWindowTest, ArrowKeysAndWheelScrollAsTheListRulesSay)
     list->setFixedHeight(304 + 2 * list->frameWidth());
     QTest::qWait(1);
     ASSERT_EQ(list->viewport()->height(), 304);
-    window->SelectFirstFrame();
+    window->programSelection()->selectFirst();
     ASSERT_EQ(list->scrollPosition(), 0);
 
     for (int i = 0; i < 9; ++i)
         QTest::keyClick(window.get(), Qt::Key_Down);
-    EXPECT_EQ(window->CurrentFrame(), 9);
+    EXPECT_EQ(window->session()->current(), 9);
     EXPECT_EQ(list->scrollPosition(), 0);
     QTest::keyClick(window.get(), Qt::Key_Down);
-    EXPECT_EQ(window->CurrentFrame(), 10);
+    EXPECT_EQ(window->session()->current(), 10);
     EXPECT_EQ(list->scrollPosition(), 280);
     QTest::keyClick(window.get(), Qt::Key_Up, Qt::ShiftModifier);
-    EXPECT_EQ(window->CurrentFrame(), 9);
+    EXPECT_EQ(window->session()->current(), 9);
     EXPECT_EQ(list->scrollPosition(), 252);
     QTest::keyClick(window.get(), Qt::Key_End);
-    EXPECT_EQ(window->CurrentFrame(), 29);
+    EXPECT_EQ(window->session()->current(), 29);
     EXPECT_EQ(list->scrollPosition(), list->verticalScrollBar()->maximum());
     QTest::keyClick(window.get(), Qt::Key_Down); // nothing below the last
-    EXPECT_EQ(window->CurrentFrame(), 29);
+    EXPECT_EQ(window->session()->current(), 29);
     QTest::keyClick(window.get(), Qt::Key_Home);
-    EXPECT_EQ(window->CurrentFrame(), 0);
+    EXPECT_EQ(window->session()->current(), 0);
     EXPECT_EQ(list->scrollPosition(), 0);
     EXPECT_EQ(window->editorPanel()->currentRow(), 0);
 
@@ -455,7 +472,7 @@ TEST_F(MainWindowTest, ArrowKeysAndWheelScrollAsTheListRulesSay)
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(target, &wheel);
     }
-    EXPECT_EQ(window->CurrentFrame(), 2);
+    EXPECT_EQ(window->session()->current(), 2);
 }
 
 TEST_F(MainWindowTest, AClickOnAStripSelectsItAndLeavesTheKeysToTheList)
@@ -466,11 +483,11 @@ TEST_F(MainWindowTest, AClickOnAStripSelectsItAndLeavesTheKeysToTheList)
     list->setFocus();
     const QRect second = list->visualRect(window->programListModel()->index(1, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center() + QPoint(200, 0));
-    EXPECT_EQ(window->CurrentFrame(), 1);
+    EXPECT_EQ(window->session()->current(), 1);
     EXPECT_EQ(window->editorPanel()->currentRow(), 1);
     EXPECT_EQ(QApplication::focusWidget(), nullptr);
     QTest::keyClick(window.get(), Qt::Key_Down);
-    EXPECT_EQ(window->CurrentFrame(), 2);
+    EXPECT_EQ(window->session()->current(), 2);
 }
 
 TEST_F(MainWindowTest, LanguageItemsRecaptionMenusHintsAndStrips)
@@ -514,13 +531,13 @@ TEST_F(MainWindowTest, ClosingAModifiedProjectAsksAndNoSavesNothing)
     prompts.files.push_back(QString());
     window->close();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->IsModified());
+    EXPECT_TRUE(window->document()->isModified());
 }
 
 TEST_F(MainWindowTest, ReplyTimerIsTenSecondsSingleShotAndStopped)
 {
     start();
-    QTimer *timer = window->replyTimer();
+    QTimer *timer = window->sendReceiveCommands()->replyTimer();
     EXPECT_EQ(timer->objectName(), QStringLiteral("Timer1"));
     EXPECT_EQ(timer->interval(), 10000);
     EXPECT_TRUE(timer->isSingleShot());
@@ -540,14 +557,14 @@ TEST_F(MainWindowTest, ExportThenImportBringsTheScheduleBack)
     doc().modifyProgram(1, [](TimerProgram &p) { p.Number = 9; p.Title = "not in the block"; });
     prompts.directories.push_back(QString()); // cancelled: nothing happens
     trigger("Export1");
-    EXPECT_EQ(window->ExportPath(), dir.path() + QLatin1Char('/'));
+    EXPECT_EQ(window->session()->exportPath(), dir.path() + QLatin1Char('/'));
 
     const QString cardDir = path("card");
     ASSERT_TRUE(QDir().mkpath(cardDir));
     prompts.directories.push_back(cardDir);
     trigger("SpeedButton11");
     EXPECT_EQ(prompts.log.last(), QStringLiteral("warn: ") + Tr(text::Message::ExportDone));
-    EXPECT_EQ(window->ExportPath(), cardDir);
+    EXPECT_EQ(window->session()->exportPath(), cardDir);
     const QString schedule = cardDir + QStringLiteral("/horal.hls");
     EXPECT_GE(QFileInfo(schedule).size(), 6120);
 
@@ -558,7 +575,7 @@ TEST_F(MainWindowTest, ExportThenImportBringsTheScheduleBack)
     // Blocks come back in slot order; the title stays on the desktop.
     EXPECT_EQ(numbers(), (QList<int>{1, 3, 9}));
     EXPECT_EQ(doc().program(2).Title, "...");
-    EXPECT_EQ(window->CurrentFrame(), 0);
+    EXPECT_EQ(window->session()->current(), 0);
     EXPECT_EQ(window->windowTitle(), kTitlePrefix + QStringLiteral("New Project[*]"));
 
     // A file too short to hold the schedule: an error, and what was read stays.

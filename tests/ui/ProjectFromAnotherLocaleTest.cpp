@@ -29,15 +29,15 @@ TEST_F(MainWindowTest, AProjectInAnotherDateOrderOpensWithOneNoteInTheUsersLangu
     EXPECT_TRUE(prompts.log[0].contains(QStringLiteral("Monat/Tag/Jahr")));
     ASSERT_EQ(doc().count(), 2);
     EXPECT_EQ(doc().programs()[0].Date, EncodeDate(2026, 3, 5));
-    EXPECT_FALSE(window->IsModified());
-    EXPECT_EQ(window->ProjectFileName(), file);
+    EXPECT_FALSE(window->document()->isModified());
+    EXPECT_EQ(window->session()->fileName(), file);
 
     // A file in the machine's own order opens without a note.
     const QString own = writeProject("own.prg", data);
     prompts.files.push_back(own);
     trigger("Open1");
     EXPECT_EQ(prompts.log.last(), QStringLiteral("open")); // the file dialog, and no note after it
-    EXPECT_EQ(window->ProjectFileName(), own);
+    EXPECT_EQ(window->session()->fileName(), own);
 }
 
 TEST_F(MainWindowTest, ANegativeProgramCountIsAnErrorAndNotAnEmptyProject)
@@ -55,7 +55,7 @@ TEST_F(MainWindowTest, ANegativeProgramCountIsAnErrorAndNotAnEmptyProject)
     EXPECT_TRUE(prompts.log[0].startsWith(QStringLiteral("error: '-1' is not a valid count (line ")))
         << prompts.log[0].toStdString();
     // Save does not write the empty project over the file.
-    EXPECT_TRUE(window->ProjectFileName().isEmpty());
+    EXPECT_TRUE(window->session()->fileName().isEmpty());
     prompts.files.push_back(QString());
     trigger("Save1");
     QFile again(path("negative.prg"));

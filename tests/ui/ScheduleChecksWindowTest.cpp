@@ -58,7 +58,7 @@ protected:
     FindingsWindow &openFindings()
     {
         action("CheckSchedule1")->trigger();
-        FindingsWindow *w = window->findingsWindow();
+        FindingsWindow *w = window->editCommands()->findingsWindow();
         EXPECT_NE(w, nullptr);
         EXPECT_TRUE(w && w->isVisible());
         return *w;
@@ -104,7 +104,7 @@ TEST_F(ScheduleChecksWindowTest, FindingsWindowAndStripMarksFollowTheDocument)
     EXPECT_FALSE(marked(2));
 
     // Deleting the second program 1 clears the error and the marks.
-    window->selectProgram(1);
+    window->programSelection()->selectProgram(1);
     prompts.yesNo.push_back(true);
     trigger("Delete1");
     QTRY_COMPARE(findings.list()->topLevelItemCount(), 1);
@@ -142,7 +142,7 @@ TEST_F(ScheduleChecksWindowTest, TheWindowShowsTheFindingsOfEachEditUndoAndRedo)
     };
     chooseTheDuplicate();
 
-    window->selectProgram(0);
+    window->programSelection()->selectProgram(0);
     prompts.menus.push_back([](QMenu *menu) { return static_cast<ColumnMenu *>(menu)->entryByTag(9); });
     QTest::mouseClick(window->findChild<QLabel *>(QStringLiteral("Panel2")), Qt::LeftButton);
     ASSERT_EQ(doc().program(0).Number, 9);
@@ -198,7 +198,7 @@ TEST_F(ScheduleChecksWindowTest, AnUnknownTransportCommandReadsAlikeInListAndPan
         p.ActionCode[1] = 3;
         p.ActionParam[1] = 254;
     });
-    window->selectProgram(0);
+    window->programSelection()->selectProgram(0);
     const FrameContent strip =
         window->programListModel()->index(0).data(ProgramListModel::FrameContentRole).value<FrameContent>();
     EXPECT_EQ(strip.actions[1], QStringLiteral("---"));
@@ -250,7 +250,7 @@ TEST_F(ScheduleChecksWindowTest, DoubleClickOrEnterSelectsTheProgram)
     addQuietPrograms(4);
     doc().modifyProgram(2, [](TimerProgram &p) { p.OnOff = 0; });
     doc().modifyProgram(3, [](TimerProgram &p) { p.ActionCount = 0; });
-    window->selectProgram(0);
+    window->programSelection()->selectProgram(0);
     FindingsWindow &findings = openFindings();
     QTreeWidget *list = findings.list();
     QTRY_COMPARE(list->topLevelItemCount(), 2);
@@ -259,14 +259,14 @@ TEST_F(ScheduleChecksWindowTest, DoubleClickOrEnterSelectsTheProgram)
     ASSERT_TRUE(second.isValid());
     // A double-click comes after the press of its first click.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
-    EXPECT_EQ(window->CurrentFrame(), 0) << "one click only chooses the finding";
+    EXPECT_EQ(window->session()->current(), 0) << "one click only chooses the finding";
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
-    EXPECT_EQ(window->CurrentFrame(), 3);
+    EXPECT_EQ(window->session()->current(), 3);
     EXPECT_EQ(window->editorPanel()->currentRow(), 3);
 
     list->setCurrentItem(list->topLevelItem(0));
     QTest::keyClick(list, Qt::Key_Return);
-    EXPECT_EQ(window->CurrentFrame(), 2);
+    EXPECT_EQ(window->session()->current(), 2);
 }
 
 TEST_F(ScheduleChecksWindowTest, TransmitWithAnErrorAsksAndNoSendsNothing)
@@ -288,7 +288,7 @@ TEST_F(ScheduleChecksWindowTest, TransmitWithAnErrorAsksAndNoSendsNothing)
         return int(QDialog::Accepted);
     });
     trigger("RS2321");
-    ASSERT_EQ(window->ComPortName(), player.portPath());
+    ASSERT_EQ(window->optionsCommands()->portName(), player.portPath());
     prompts.log.clear();
 
     const QString question =

@@ -120,7 +120,7 @@ TEST_F(ScheduleCommandsTest, MenuItemsSitInFileAndEditAndSpeakTheLanguage)
     EXPECT_TRUE(edit->actions().contains(action("HolidayPeriod1")));
     EXPECT_EQ(action("PrintSchedule1")->text(), QStringLiteral("Print Schedule..."));
 
-    window->chooseFrench();
+    window->optionsCommands()->chooseFrench();
     emit file->aboutToShow();
     emit edit->aboutToShow();
     EXPECT_EQ(action("PrintSchedule1")->text(), QStringLiteral("Imprimer l'horaire..."));
@@ -221,7 +221,7 @@ TEST_F(ScheduleCommandsTest, PrintedPagesKeepThePdfsMarginsAndBothSayWhereTheyWe
     EXPECT_NEAR(paperLeft, pdfLeft, 0.5);
 
     // The notes speak the editor's language.
-    window->chooseFrench();
+    window->optionsCommands()->chooseFrench();
     prompts.dialogs.push_back(week(QDate(2026, 12, 16)));
     prompts.files.push_back(exported);
     trigger("ExportSchedulePdf1");
@@ -287,8 +287,8 @@ TEST_F(ScheduleCommandsTest, HolidayDialogPrechecksWhatWouldFireAndAddsTheProgra
     EXPECT_EQ(on.GetHour(), 6);
     EXPECT_EQ(on.GetMinute(), 29);
     EXPECT_EQ(off.Color, PaletteColor(13));
-    EXPECT_EQ(window->CurrentFrame(), before);
-    EXPECT_TRUE(window->IsModified());
+    EXPECT_EQ(window->session()->current(), before);
+    EXPECT_TRUE(window->document()->isModified());
 }
 
 TEST_F(ScheduleCommandsTest, HolidayWithTooFewNumbersIsRefusedAndCreatesNothing)

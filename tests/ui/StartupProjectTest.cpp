@@ -4,6 +4,13 @@
 #include "MainWindowFixture.h"
 
 #include "ui/main/MainWindow.h"
+#include "document/ProjectSession.h"
+#include "ui/main/EditCommands.h"
+#include "ui/main/FileCommands.h"
+#include "ui/main/OptionsCommands.h"
+#include "ui/main/ProgramSelection.h"
+#include "ui/main/SendReceiveCommands.h"
+#include "ui/main/ViewCommands.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +25,7 @@ TEST_F(MainWindowTest, StartupProjectIsOpenedInsteadOfTheLastOne)
     const QString file = writeProject("given.prg", given);
 
     window = std::make_unique<MainWindow>(&prompts, settingsPath(), dir.path());
-    window->setDateFormat(DateFormat{});
+    window->session()->setDateFormat(DateFormat{});
     window->progressDialog()->setCloseDelay(0);
     window->setStartupProject(file);
     window->show();
@@ -28,9 +35,9 @@ TEST_F(MainWindowTest, StartupProjectIsOpenedInsteadOfTheLastOne)
 
     EXPECT_EQ(numbers(), (QList<int>{1, 2, 3, 4, 5}));
     EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(": Given[*]")));
-    EXPECT_EQ(window->ProjectFileName(), file);
-    EXPECT_EQ(window->CurrentFrame(), 0);
-    EXPECT_FALSE(window->IsModified());
+    EXPECT_EQ(window->session()->fileName(), file);
+    EXPECT_EQ(window->session()->current(), 0);
+    EXPECT_FALSE(window->document()->isModified());
     window->close();
 
     QFile settings(settingsPath());
@@ -43,7 +50,7 @@ TEST_F(MainWindowTest, StartupProjectIsOpenedInsteadOfTheLastOne)
 TEST_F(MainWindowTest, InstalledAmongTheSystemsProgramsTheFirstExportStartsAtHome)
 {
     window = std::make_unique<MainWindow>(&prompts, settingsPath(), QStringLiteral("/usr/bin"));
-    EXPECT_EQ(window->ExportPath(), QDir::homePath() + QLatin1Char('/'));
+    EXPECT_EQ(window->session()->exportPath(), QDir::homePath() + QLatin1Char('/'));
 }
 
 TEST_F(MainWindowTest, AStartPathThatCannotBeOpenedGivesAnEmptyProjectAndTheMessageOfOpen)
@@ -60,7 +67,7 @@ TEST_F(MainWindowTest, AStartPathThatCannotBeOpenedGivesAnEmptyProjectAndTheMess
         // The last project is there, but the user asked for another one.
         writeSettings(writeProject("last.prg", project(3)));
         window = std::make_unique<MainWindow>(&prompts, settingsPath(), dir.path());
-        window->setDateFormat(DateFormat{});
+        window->session()->setDateFormat(DateFormat{});
         window->progressDialog()->setCloseDelay(0);
         window->setStartupProject(c.path);
         window->show();
@@ -72,8 +79,8 @@ TEST_F(MainWindowTest, AStartPathThatCannotBeOpenedGivesAnEmptyProjectAndTheMess
         EXPECT_TRUE(prompts.log[0].startsWith(QStringLiteral("error: "))) << prompts.log[0].toStdString();
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(doc().count(), 0);
-        EXPECT_TRUE(window->ProjectFileName().isEmpty());
-        EXPECT_FALSE(window->IsModified());
+        EXPECT_TRUE(window->session()->fileName().isEmpty());
+        EXPECT_FALSE(window->document()->isModified());
 
         // File > Open of the same path says the same.
         prompts.files.push_back(c.path);

@@ -44,8 +44,8 @@ protected:
         writeSettings(file);
         start();
         ASSERT_EQ(doc().count(), 5);
-        window->selectProgram(2);
-        ASSERT_FALSE(window->IsModified());
+        window->programSelection()->selectProgram(2);
+        ASSERT_FALSE(window->document()->isModified());
     }
 
     QUndoStack *stack() const { return window->session()->undoStack(); }
@@ -68,13 +68,13 @@ protected:
         ProgramList programs;
         int current;
     };
-    State state() const { return {doc().project(), doc().programs(), window->CurrentFrame()}; }
+    State state() const { return {doc().project(), doc().programs(), window->session()->current()}; }
     void expectState(const State &s) const
     {
         EXPECT_EQ(doc().project().ProjectName, s.project.ProjectName);
         EXPECT_EQ(doc().project().Comments, s.project.Comments);
         EXPECT_EQ(doc().programs(), s.programs);
-        EXPECT_EQ(window->CurrentFrame(), s.current);
+        EXPECT_EQ(window->session()->current(), s.current);
     }
 };
 
@@ -157,7 +157,7 @@ TEST_F(UndoTest, EachKindOfEditIsUndoneAndRedoneExactly)
     startWithProject();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        window->selectProgram(2);
+        window->programSelection()->selectProgram(2);
         const State before = state();
         const int steps = stack()->index();
         c.edit();
@@ -171,7 +171,7 @@ TEST_F(UndoTest, EachKindOfEditIsUndoneAndRedoneExactly)
         expectState(after);
         trigger("Undo1");
         expectState(before);
-        EXPECT_FALSE(window->IsModified()) << "back at the save point";
+        EXPECT_FALSE(window->document()->isModified()) << "back at the save point";
         EXPECT_FALSE(window->isWindowModified());
     }
 }
@@ -181,14 +181,14 @@ TEST_F(UndoTest, UndoingBackToTheSavePointLeavesNothingToSaveOnClose)
     startWithProject();
     EXPECT_FALSE(action("Undo1")->isEnabled());
     EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("[*]")));
-    window->newProgram();
+    window->editCommands()->newProgram();
     click(panelChild<QCheckBox>("mxFlatCheckBox1"));
-    EXPECT_TRUE(window->IsModified());
+    EXPECT_TRUE(window->document()->isModified());
     EXPECT_TRUE(window->isWindowModified());
     EXPECT_TRUE(action("Undo1")->isEnabled());
     trigger("Undo1");
     trigger("Undo1");
-    EXPECT_FALSE(window->IsModified());
+    EXPECT_FALSE(window->document()->isModified());
     EXPECT_FALSE(window->isWindowModified());
     EXPECT_TRUE(action("Redo1")->isEnabled());
     prompts.log.clear();
@@ -205,12 +205,12 @@ TEST_F(UndoTest, UndoOfAColourGroupDeleteOf200ProgramsRestoresOrderNumbersAndSel
         p.Color = PaletteColor(i % 5 == 4 ? 1 : 3);
     });
     doc().replaceAll(data);
-    window->selectProgram(117);
+    window->programSelection()->selectProgram(117);
     const State before = state();
     prompts.yesNo.push_back(true);
     trigger("ColorGroup29");
     EXPECT_EQ(doc().count(), 50);
-    EXPECT_EQ(window->CurrentFrame(), 0);
+    EXPECT_EQ(window->session()->current(), 0);
     trigger("Undo1");
     expectState(before);
     EXPECT_EQ(window->programListView()->currentIndex().row(), 117);
@@ -248,8 +248,8 @@ TEST_F(UndoTest, NewOpenAndImportStartAnEmptyStack)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        window->newProgram();
-        window->newProgram();
+        window->editCommands()->newProgram();
+        window->editCommands()->newProgram();
         ASSERT_TRUE(action("Undo1")->isEnabled());
         c.command();
         EXPECT_EQ(stack()->count(), 0);
@@ -283,12 +283,12 @@ TEST_F(UndoTest, TypingIsOneStepPerFieldAndTheCaptionNamesIt)
     EXPECT_EQ(doc().program(2), before);
 
     // The caption names what Undo takes back, in the interface language.
-    window->selectProgram(1);
+    window->programSelection()->selectProgram(1);
     prompts.yesNo.push_back(true);
     trigger("Delete1");
     EXPECT_EQ(action("Undo1")->text(), QStringLiteral("&Undo Delete Program 002"));
     EXPECT_EQ(action("Redo1")->text(), QStringLiteral("&Redo"));
-    window->chooseFrench();
+    window->optionsCommands()->chooseFrench();
     EXPECT_EQ(action("Undo1")->text(), QStringLiteral("&Annuler Supprimer le programme 002"));
     trigger("Undo1");
     EXPECT_EQ(action("Redo1")->text(), QStringLiteral("&Rétablir Supprimer le programme 002"));

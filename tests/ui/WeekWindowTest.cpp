@@ -189,22 +189,22 @@ TEST_F(WeekWindowInEditor, AClickOnAMarkOrAnAgendaRowSelectsTheProgram)
     data.Programs = {daily(1, 8, 0), daily(2, 9, 0), daily(3, 10, 0)};
     writeSettings(writeProject("week.prg", data));
     MainWindow &w = start();
-    ASSERT_EQ(w.CurrentFrame(), 0);
+    ASSERT_EQ(w.session()->current(), 0);
 
     trigger("WeekAtAGlance1");
-    WeekWindow *week = w.weekWindow();
+    WeekWindow *week = w.viewCommands()->weekWindow();
     ASSERT_NE(week, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(week));
     EXPECT_EQ(week->windowTitle(), QStringLiteral("Week at a glance"));
 
     const QRect mark = week->weekView()->markRect(firingOf(*week, 3, 4));
     QTest::mouseClick(week->weekView(), Qt::LeftButton, {}, mark.center());
-    EXPECT_EQ(w.CurrentFrame(), 2);
+    EXPECT_EQ(w.session()->current(), 2);
     EXPECT_EQ(w.editorPanel()->currentRow(), 2);
 
     // A click beside the marks changes nothing.
     QTest::mouseClick(week->weekView(), Qt::LeftButton, {}, week->weekView()->cellRect(4, 3).center());
-    EXPECT_EQ(w.CurrentFrame(), 2);
+    EXPECT_EQ(w.session()->current(), 2);
 
     week->tabs()->setCurrentIndex(1);
     QTableView *table = week->agendaTable();
@@ -213,7 +213,7 @@ TEST_F(WeekWindowInEditor, AClickOnAMarkOrAnAgendaRowSelectsTheProgram)
     EXPECT_EQ(table->model()->index(1, 1).data().toString(), QStringLiteral("002"));
     const QRect row = table->visualRect(table->model()->index(1, 2));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row.center());
-    EXPECT_EQ(w.CurrentFrame(), 1);
+    EXPECT_EQ(w.session()->current(), 1);
 
     // The window speaks the editor's language.
     trigger("French1");

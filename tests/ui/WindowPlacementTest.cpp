@@ -79,24 +79,24 @@ TEST_F(WindowPlacementTest, WeekAndFindingsWindowsOpenWhollyOnTheMainWindowsScre
 {
     MainWindow &w = startLow();
     trigger("WeekAtAGlance1");
-    ASSERT_NE(w.weekWindow(), nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.weekWindow()));
-    expectOnScreen(w.weekWindow(), &w);
+    ASSERT_NE(w.viewCommands()->weekWindow(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.viewCommands()->weekWindow()));
+    expectOnScreen(w.viewCommands()->weekWindow(), &w);
 
     trigger("CheckSchedule1");
-    ASSERT_NE(w.findingsWindow(), nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.findingsWindow()));
-    expectOnScreen(w.findingsWindow(), &w);
+    ASSERT_NE(w.editCommands()->findingsWindow(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.editCommands()->findingsWindow()));
+    expectOnScreen(w.editCommands()->findingsWindow(), &w);
     // Over the main window, as far as the screen lets it: here it fits beside the bottom edge.
-    EXPECT_NEAR(w.findingsWindow()->frameGeometry().center().x(), w.frameGeometry().center().x(), 2);
-    EXPECT_EQ(w.findingsWindow()->frameGeometry().bottom(), w.screen()->availableGeometry().bottom());
+    EXPECT_NEAR(w.editCommands()->findingsWindow()->frameGeometry().center().x(), w.frameGeometry().center().x(), 2);
+    EXPECT_EQ(w.editCommands()->findingsWindow()->frameGeometry().bottom(), w.screen()->availableGeometry().bottom());
 }
 
 TEST_F(WindowPlacementTest, AWindowReopensWhereTheUserLeftItEvenAsANewWindow)
 {
     MainWindow &w = startLow();
     trigger("CheckSchedule1");
-    FindingsWindow *findings = w.findingsWindow();
+    FindingsWindow *findings = w.editCommands()->findingsWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(findings));
     const QRect screen = w.screen()->availableGeometry();
     const QRect left(QPoint(screen.left() + 20, screen.top() + 30), findings->minimumSize().expandedTo(findings->minimumSizeHint()) + QSize(10, 20));

@@ -148,9 +148,30 @@ ActionEditor::ActionEditor(ProjectSession *session, Prompts *prompts, QWidget *p
     }
     box->addStretch(1);
 
-    BuildActionMenus();
     ResetActionArea();
 }
+
+QMenu *ActionEditor::actionMenu()
+{
+    BuildActionMenus();
+    return m_actionMenu;
+}
+
+ColumnMenu *ActionEditor::valueMenu()
+{
+    BuildActionMenus();
+    return m_valueMenu;
+}
+
+ProgramMenus *ActionEditor::programMenus()
+{
+    BuildActionMenus();
+    return m_programMenus.get();
+}
+
+ColumnMenu *ActionEditor::numberMenu() { return programMenus()->numberMenu(); }
+
+ColumnMenu *ActionEditor::colorMenu() { return programMenus()->colorMenu(); }
 
 ActionEditor::~ActionEditor()
 {
@@ -172,7 +193,6 @@ QIcon ActionEditor::ActionIcon(int index)
     return icon;
 }
 
-QIcon ActionEditor::ColorIcon(quint32 color) { return ColorSwatchIcon(color); }
 
 void ActionEditor::BuildActionMenus()
 {
@@ -360,6 +380,7 @@ void ActionEditor::chooseAction(QAbstractButton *sender)
     if (!sender)
         return;
     // Slot 1 can never be removed.
+    BuildActionMenus();
     m_topEntries[0]->setEnabled(sender->property("tag").toInt() != 1);
     m_actionTarget = sender;
     if (QAction *chosen = m_prompts->execMenu(m_actionMenu, QCursor::pos()))
@@ -370,13 +391,13 @@ void ActionEditor::chooseValue(QAbstractButton *sender)
 {
     if (!sender)
         return;
+    BuildActionMenus();
     m_actionTarget = sender;
     QAction *chosen = m_prompts->execMenu(m_valueMenu, QCursor::pos());
     if (!chosen || chosen->parent() != m_valueMenu || !hasProgram())
         return;
     const int slot = m_actionTarget->property("tag").toInt();
-    if (m_session->setActionValue(currentRow(), slot, quint8(chosen->data().toInt())).ok())
-        emit choiceStored();
+    m_session->setActionValue(currentRow(), slot, quint8(chosen->data().toInt()));
 }
 
 void ActionEditor::storeChoice(QAction *chosen)
@@ -403,10 +424,7 @@ void ActionEditor::storeChoice(QAction *chosen)
             storeAction(slot, *kind.code, 0);
     } else if (sub != m_kindMenus.end() && *sub) {
         storeAction(slot, *kActionMenuKinds[std::size_t(sub - m_kindMenus.begin())].code, param);
-    } else {
-        return;
     }
-    emit choiceStored();
 }
 
 void ActionEditor::storeAction(int slot, ActionCode code, quint8 param)

@@ -37,20 +37,16 @@ public:
     // The program the rows show: the session's current program, or -1.
     int currentRow() const;
 
-    // Creates every generated menu entry, once (the constructor runs it).
-    void BuildActionMenus();
-
-    QMenu *actionMenu() const { return m_actionMenu; }      // PopupMenu1
-    ColumnMenu *valueMenu() const { return m_valueMenu; }   // PopupMenu2
-    ProgramMenus *programMenus() const { return m_programMenus.get(); }
-    ColumnMenu *numberMenu() const { return m_programMenus->numberMenu(); } // PopupMenu3
-    ColumnMenu *colorMenu() const { return m_programMenus->colorMenu(); }   // PopupMenu4
+    // The popup menus, some 2,400 entries, made together the first time one
+    // of them is needed rather than when the window starts.
+    QMenu *actionMenu();              // PopupMenu1
+    ColumnMenu *valueMenu();          // PopupMenu2
+    ProgramMenus *programMenus();
+    ColumnMenu *numberMenu();         // PopupMenu3
+    ColumnMenu *colorMenu();          // PopupMenu4
     // The button that opened the action or value menu last; nullptr at start.
     QAbstractButton *ActionTarget() const { return m_actionTarget; }
 
-    void ResetActionArea();
-    void ShowActionSlot(int slot);
-    void ShowAddButton(int slot, quint8 previousCode);
     void CaptionActionSlot(int slot);
     // The rows of the selected program: reset, then every slot in use and the
     // offered free slot.
@@ -59,19 +55,17 @@ public:
     // The action menu's captions in the current interface language.
     void ApplyLanguage();
 
+private:
+    // Creates every generated menu entry, once.
+    void BuildActionMenus();
+    void ResetActionArea();
+    void ShowActionSlot(int slot);
+    void ShowAddButton(int slot, quint8 previousCode);
     void chooseAction(QAbstractButton *sender);
     void chooseValue(QAbstractButton *sender);
-
     // Icon `index` (0..26) of the action image list.
     static QIcon ActionIcon(int index);
-    // A 16 x 16 swatch of a stored colour (0x00BBGGRR).
-    static QIcon ColorIcon(quint32 color);
 
-signals:
-    // A choice was stored: the panel reloads the selected program.
-    void choiceStored();
-
-private:
     enum class RowState { Hidden, Filler, Action, Offer };
     struct Row {
         QLabel *label = nullptr;

@@ -33,8 +33,6 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QScopedValueRollback>
-#include <QTimer>
-#include <QUndoStack>
 #include <QStyleOptionSpinBox>
 #include <QTimeEdit>
 #include <QTimer>
@@ -71,23 +69,12 @@ EditorPanel::EditorPanel(ProjectSession *session, Prompts *prompts, QWidget *par
     setFixedHeight(kExpandedHeight);
 
     buildControls();
-    m_commentaryDialog = new CommentaryDialog(this);
-    m_titleDialog = new TitleDialog(this);
     ApplyLanguage();
     setEnabled(false);
 
     // The panel shows the session's current program and follows every change
     // to it, whoever made it (an undo, a dialog, another window).
-    connect(m_session, &ProjectSession::currentChanged, this, [this](int row) {
-        showProgram();
-        // Not during the undo or redo that made it current: the repair would
-        // be pushed in the middle of the stack's own step.
-        if (row >= 0)
-            QTimer::singleShot(0, this, [this, row] {
-                if (m_session->current() == row && !m_session->undoStack()->canRedo())
-                    repairCurrent();
-            });
-    });
+    connect(m_session, &ProjectSession::currentChanged, this, &EditorPanel::showProgram);
     connect(m_document, &ProjectDocument::programChanged, this, [this](int row) {
         if (row == currentRow() && !m_editing)
             showProgram();
@@ -105,14 +92,6 @@ EditorPanel::EditorPanel(ProjectSession *session, Prompts *prompts, QWidget *par
     connect(m_document, &ProjectDocument::resetDone, this, &EditorPanel::showProgram);
 }
 
-void EditorPanel::repairCurrent()
-{
-    // An explicit step on the undo stack ("Repair Actions"): the panel never
-    // changes a program just by showing it.
-    if (hasProgram())
-        m_session->normalizeActions(currentRow());
-}
-
 void EditorPanel::edit(ProgramField field, const std::function<void(TimerProgram &)> &change)
 {
     const QScopedValueRollback<bool> editing(m_editing, true);
@@ -121,10 +100,18 @@ void EditorPanel::edit(ProgramField field, const std::function<void(TimerProgram
 
 EditorPanel::~EditorPanel() = default;
 
-void EditorPanel::setCurrentRow(int row)
+CommentaryDialog *EditorPanel::commentaryDialog()
 {
-    m_session->setCurrent(row);
-    repairCurrent();
+    if (!m_commentaryDialog)
+        m_commentaryDialog = new CommentaryDialog(this);
+    return m_commentaryDialog;
+}
+
+TitleDialog *EditorPanel::titleDialog()
+{
+    if (!m_titleDialog)
+        m_titleDialog = new TitleDialog(this);
+    return m_titleDialog;
 }
 
 int EditorPanel::currentRow() const { return m_session->current(); }
@@ -346,10 +333,11 @@ void EditorPanel::editCommentary()
 {
     if (!hasProgram())
         return;
-    m_commentaryDialog->setLines(m_document->program(currentRow()).Commentary);
-    if (m_prompts->execDialog(m_commentaryDialog) != QDialog::Accepted)
+    CommentaryDialog *dialog = commentaryDialog();
+    dialog->setLines(m_document->program(currentRow()).Commentary);
+    if (m_prompts->execDialog(dialog) != QDialog::Accepted)
         return;
-    const TextLines lines = m_commentaryDialog->lines();
+    const TextLines lines = dialog->lines();
     m_session->setCommentary(currentRow(), lines);
     emit focusReleaseRequested();
 }
@@ -358,10 +346,11 @@ void EditorPanel::editTitle()
 {
     if (!hasProgram())
         return;
-    m_titleDialog->setTitle(m_document->program(currentRow()).Title);
-    if (m_prompts->execDialog(m_titleDialog) != QDialog::Accepted)
+    TitleDialog *dialog = titleDialog();
+    dialog->setTitle(m_document->program(currentRow()).Title);
+    if (m_prompts->execDialog(dialog) != QDialog::Accepted)
         return;
-    const Text title = m_titleDialog->title();
+    const Text title = dialog->title();
     m_session->setTitle(currentRow(), title);
     emit focusReleaseRequested();
 }

@@ -33,10 +33,9 @@ public:
     EditorPanel(ProjectSession *session, Prompts *prompts, QWidget *parent = nullptr);
     ~EditorPanel() override;
 
-    // The program the panel edits: the session's current program. Setting it
-    // makes the row current and repairs its action slots as a step of its own
-    // when they need it; the panel then shows it.
-    void setCurrentRow(int row);
+    // The program the panel edits: the session's current program, which the
+    // panel follows (the session repairs a program's action slots as it
+    // becomes current; the panel never changes a program by showing it).
     int currentRow() const;
 
     // Fills every control, the action rows included, from the current program,
@@ -48,11 +47,9 @@ public:
     void ApplyLanguage();
 
     ActionEditor *actionEditor() const { return m_actions; }
-    CommentaryDialog *commentaryDialog() const { return m_commentaryDialog; }
-    TitleDialog *titleDialog() const { return m_titleDialog; }
-
-    // Enables every entry of the number menu but the numbers in use.
-    void UpdateNumberMenu();
+    // The dialogs of the commentary and the title, made the first time they open.
+    CommentaryDialog *commentaryDialog();
+    TitleDialog *titleDialog();
 
     // Panel heights: expanded, and collapsed to the title row.
     static constexpr int kExpandedHeight = 254;
@@ -71,7 +68,6 @@ protected:
 
 private:
     bool hasProgram() const;
-    void repairCurrent();
     void showProgram();
     // One edit of the current program through the session (typing merges).
     void edit(ProgramField field, const std::function<void(TimerProgram &)> &change);
@@ -90,6 +86,8 @@ private:
     void editCommentary();
     void editTitle();
     void chooseNumber();
+    // Enables every entry of the number menu but the numbers in use.
+    void UpdateNumberMenu();
     void chooseColor(const QPoint &globalPos);
     void applyColorGroup(int group);
     void collapse();

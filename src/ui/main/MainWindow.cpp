@@ -1,45 +1,39 @@
 #include "ui/main/MainWindow.h"
 
 #include "document/ProjectSession.h"
-#include "link/PlayerLink.h"
-#include "link/Transfers.h"
 #include "model/ProjectDocument.h"
 #include "storage/SettingsFile.h"
 #include "text/Cp1252.h"
 #include "text/LanguageManager.h"
 #include "ui/Prompts.h"
 #include "ui/UiLanguage.h"
-#include "ui/dialogs/PropertiesDialog.h"
-#include "ui/dialogs/VerificationWindow.h"
+#include "ui/main/CommandContext.h"
+#include "ui/main/EditCommands.h"
 #include "ui/main/EditorPanel.h"
+#include "ui/main/FileCommands.h"
 #include "ui/main/FrameContent.h"
 #include "ui/main/FrameDelegate.h"
-#include "ui/main/LinkCommands.h"
-#include "ui/main/ListNavigation.h"
+#include "ui/main/HelpCommands.h"
+#include "ui/main/OptionsCommands.h"
 #include "ui/main/ProgramListModel.h"
 #include "ui/main/ProgramListView.h"
-#include "ui/schedule/FindingsWindow.h"
-#include "ui/schedule/WeekWindow.h"
+#include "ui/main/ProgramSelection.h"
+#include "ui/main/SendReceiveCommands.h"
+#include "ui/main/ViewCommands.h"
 
-#include <QAbstractSpinBox>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include <utility>
 
@@ -48,7 +42,6 @@ namespace horalis {
 namespace {
 
 const QString kTitlePrefix = QStringLiteral("Orvik Horalis Programmer Lite : ");
-constexpr int kWheelNotch = 120;
 
 } // namespace
 
@@ -71,10 +64,7 @@ MainWindow::MainWindow(Prompts *prompts, const QString &settingsPath, const QStr
     m_programList->setModel(m_model);
     m_programList->setItemDelegate(new FrameDelegate(m_programList));
     m_programList->setAutoScroll(false);
-    connect(m_programList, &ProgramListView::frameClicked, this, &MainWindow::selectProgram);
-
     m_editorPanel = new EditorPanel(m_session, m_prompts);
-    connect(m_editorPanel, &EditorPanel::focusReleaseRequested, this, &MainWindow::releaseFocus);
 
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);
@@ -84,37 +74,21 @@ MainWindow::MainWindow(Prompts *prompts, const QString &settingsPath, const QStr
     layout->addWidget(m_editorPanel);
     setCentralWidget(central);
 
-    m_progressDialog = new ProgressDialog(this);
-    m_progressDialog->setProgramList(m_programList);
-    m_propertiesDialog = new PropertiesDialog(this);
-    m_verificationWindow = new VerificationWindow(this);
-
-    m_replyTimer = new QTimer(this);
-    m_replyTimer->setObjectName(QStringLiteral("Timer1"));
-    m_replyTimer->setInterval(kReplyTimeoutMs);
-    m_replyTimer->setSingleShot(true);
-    m_replyTimer->setTimerType(Qt::PreciseTimer);
-    m_replyTimer->setProperty("tag", 0);
-    connect(m_replyTimer, &QTimer::timeout, this, &MainWindow::replyTimedOut);
-    m_link = new PlayerLink(this);
-    connect(m_progressDialog, &ProgressDialog::linkRunEnded, this, &MainWindow::transferEnded);
-
-    buildActions();
+    m_selection = new ProgramSelection(this, m_session, m_model, m_programList);
+    m_context = new CommandContext(this, m_session, m_prompts, m_selection);
+    connect(m_editorPanel, &EditorPanel::focusReleaseRequested, m_context, &CommandContext::releaseFocus);
     buildMenusAndToolBar();
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(true);
 
-    // The window follows the project: the current strip, the command states
-    // and the title change when the session or the document says so.
-    connect(m_session, &ProjectSession::currentChanged, this, &MainWindow::showCurrent);
-    connect(m_session, &ProjectSession::clipboardChanged, this, &MainWindow::updateCommandStates);
+    // The title and the panel follow the project.
     connect(m_session, &ProjectSession::modifiedChanged, this, &QWidget::setWindowModified);
-    for (auto signal : {&ProjectDocument::programInserted, &ProjectDocument::programRemoved,
-                        &ProjectDocument::programsSwapped})
-        connect(m_document, signal, this, [this](int) { showCurrent(); });
-    connect(m_document, &ProjectDocument::resetDone, this, &MainWindow::showCurrent);
     connect(m_document, &ProjectDocument::propertiesChanged, this, &MainWindow::setTitleFromProject);
     connect(m_document, &ProjectDocument::resetDone, this, &MainWindow::setTitleFromProject);
+    for (auto signal : {&ProjectDocument::programInserted, &ProjectDocument::programRemoved})
+        connect(m_document, signal, this, &MainWindow::showPanelWhenPrograms);
+    connect(m_document, &ProjectDocument::resetDone, this, &MainWindow::showPanelWhenPrograms);
+    connect(m_context, &CommandContext::commandsResumed, this, &MainWindow::showPanelWhenPrograms);
     setTitleFromProject();
 
     // The settings file, written first from these defaults when it is missing.
@@ -123,40 +97,87 @@ MainWindow::MainWindow(Prompts *prompts, const QString &settingsPath, const QStr
     const FileResult read = ReadSettings(m_settingsPath, settings);
     if (!read.ok)
         m_startupError = read.describe(); // shown once the window is up
-    setLanguage(settings.language);
+    setUiLanguage(settings.language);
+    m_options->showLanguageChoice();
     m_session->setFileName(settings.ProjectFileName);
     m_session->setExportPath(settings.ExportPath);
     m_ioOption = settings.IOOption;
     m_ethernetOption = settings.EthernetOption;
-    m_verifyAfterTransmitAction->setChecked(settings.VerifyAfterTransmit != 0);
-    m_comPortName = QStringLiteral("NONE");
+    m_options->setVerifyAfterTransmit(settings.VerifyAfterTransmit != 0);
 
-    ApplyLanguage();
+    announceLanguage();
     // Whoever changes the language (a menu command, a test), the window
     // re-captions itself through Qt's own event.
     connect(&LanguageManager::application(), &LanguageManager::languageChanged, this, [this] {
-        showLanguageChoice();
-        ApplyLanguage();
+        m_options->showLanguageChoice();
+        announceLanguage();
     });
-    showCurrent();
+    showPanelWhenPrograms();
 
     resize(987, 648);
     if (const QScreen *s = screen())
         move(s->availableGeometry().center() - rect().center());
     m_programList->setFocus();
-
-    qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() = default;
 
-bool MainWindow::IsModified() const { return m_document->isModified(); }
-int MainWindow::CurrentFrame() const { return m_session->current(); }
-const ProgramList &MainWindow::ProgramClipboard() const { return m_session->clipboard(); }
-QString MainWindow::ProjectFileName() const { return m_session->fileName(); }
-QString MainWindow::ExportPath() const { return m_session->exportPath(); }
+ProgressDialog *MainWindow::progressDialog() const { return m_context->progressDialog(); }
+
 void MainWindow::setStartupProject(const QString &fileName) { m_startupProject = fileName; }
-void MainWindow::setDateFormat(const DateFormat &format) { m_session->setDateFormat(format); }
+
+void MainWindow::buildMenusAndToolBar()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    m_file = new FileCommands(m_context, bar);
+    m_edit = new EditCommands(m_context, bar);
+    m_view = new ViewCommands(m_context, bar);
+    m_options = new OptionsCommands(m_context, bar);
+    m_sendReceive = new SendReceiveCommands(m_context, m_options, bar);
+    m_help = new HelpCommands(m_context, bar);
+    for (QMenu *m : {m_file->menu(), m_edit->menu(), m_view->menu(), m_sendReceive->menu(), m_options->menu(),
+                     m_help->menu()})
+        bar->addMenu(m);
+
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setIconSize(QSize(24, 24));
+    m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_toolBar->addActions(m_file->projectButtons());
+    m_toolBar->addSeparator();
+    m_toolBar->addActions(m_edit->programButtons());
+    m_toolBar->addSeparator();
+    m_toolBar->addActions(m_edit->clipboardButtons());
+    m_toolBar->addSeparator();
+    m_toolBar->addActions(m_file->scheduleButtons());
+    for (QAction *a : m_toolBar->actions()) {
+        if (QWidget *button = m_toolBar->widgetForAction(a); button && !a->isSeparator()) {
+            button->setObjectName(a->objectName() + QStringLiteral("Button"));
+            button->setFixedSize(40, 34);
+            button->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+
+    // A modal dialog opened from a button swallows the pointer's leave: the
+    // button would stay drawn raised after the dialog closes.
+    for (QAction *a : m_toolBar->actions()) {
+        if (a->isSeparator())
+            continue;
+        connect(a, &QAction::triggered, this, [this] {
+            for (QToolButton *button : m_toolBar->findChildren<QToolButton *>()) {
+                if (button->testAttribute(Qt::WA_UnderMouse)
+                    && !button->rect().contains(button->mapFromGlobal(QCursor::pos()))) {
+                    button->setAttribute(Qt::WA_UnderMouse, false);
+                    button->update();
+                }
+            }
+        });
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Start, activation, closing
@@ -186,22 +207,17 @@ void MainWindow::activateFirstTime()
         m_prompts->error(this, std::exchange(m_startupError, QString()));
     // The file the user asked for is opened as Open would, and fails as
     // loudly; the last project of the settings only when it is still there.
-    if (const QString given = std::exchange(m_startupProject, QString()); !given.isEmpty()) {
-        loadProjectFile(given);
-        SelectFirstFrame();
-        bringCurrentIntoView();
-    } else if (const QString last = m_session->fileName(); !last.isEmpty() && QFileInfo::exists(last)) {
-        loadProjectFile(last);
-        SelectFirstFrame();
-        bringCurrentIntoView();
-    }
+    if (const QString given = std::exchange(m_startupProject, QString()); !given.isEmpty())
+        m_file->openFile(given);
+    else if (const QString last = m_session->fileName(); !last.isEmpty() && QFileInfo::exists(last))
+        m_file->openFile(last);
     m_firstActivation = false;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_closed) {
-        if (!SavePrompt()) {
+        if (!m_file->savePrompt()) {
             event->ignore();
             return;
         }
@@ -213,222 +229,71 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void MainWindow::replyTimedOut()
-{
-    m_replyTimer->stop();
-    m_replyTimer->setProperty("tag", 0);
-}
-
 void MainWindow::setTitleFromProject()
 {
     // [*] is where the desktop puts its modified mark.
     setWindowTitle(kTitlePrefix + cp1252::toUnicode(m_document->project().ProjectName) + QStringLiteral("[*]"));
 }
 
+void MainWindow::showPanelWhenPrograms()
+{
+    // A transfer holds the window as it is until it is over.
+    if (!m_context->commandsPaused())
+        m_editorPanel->setVisible(m_document->count() > 0);
+}
+
 Settings MainWindow::currentSettings() const
 {
     Settings settings;
     settings.language = uiLanguage();
-    settings.ComPortName = m_comPortName;
+    settings.ComPortName = m_options->portName();
     settings.ProjectFileName = m_session->fileName();
     settings.ExportPath = m_session->exportPath();
     settings.IOOption = m_ioOption;
     settings.EthernetOption = m_ethernetOption;
-    settings.VerifyAfterTransmit = m_verifyAfterTransmitAction->isChecked() ? 1 : 0;
+    settings.VerifyAfterTransmit = m_options->verifyAfterTransmit() ? 1 : 0;
     return settings;
 }
 
-void MainWindow::releaseFocus()
-{
-    if (QWidget *focused = focusWidget())
-        focused->clearFocus();
-}
-
 // ---------------------------------------------------------------------------
-// Selection: the session's current program is the one the list, the panel and
-// the commands show; the user's choices only set it.
+// Languages and size
 
-void MainWindow::showCurrent()
+void MainWindow::announceLanguage()
 {
-    const int row = m_session->current();
-    if (m_shownCurrent != row && m_shownCurrent >= 0 && m_shownCurrent < m_document->count())
-        m_model->refreshRow(m_shownCurrent);
-    m_shownCurrent = row;
-    m_programList->showCurrent(row);
-    if (row >= 0)
-        m_model->refreshRow(row);
-    updateCommandStates();
+    // QWidget hands the event on to every child widget (the panel, the
+    // findings and week windows), and each re-captions itself in its changeEvent.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(this, &change);
 }
 
-void MainWindow::selectProgram(int row)
+void MainWindow::changeEvent(QEvent *event)
 {
-    if (row < 0 || row >= m_document->count())
-        return;
-    m_editorPanel->setCurrentRow(row);
-    releaseFocus();
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
 }
 
-void MainWindow::SelectFirstFrame()
+void MainWindow::retranslate()
 {
-    if (m_document->count() == 0)
-        return;
-    selectProgram(0);
-    m_programList->setScrollPosition(0);
+    m_file->retranslate();
+    m_edit->retranslate();
+    m_view->retranslate();
+    m_sendReceive->retranslate();
+    m_options->retranslate();
+    m_help->retranslate();
+    m_model->refreshAll();
+    updateMinimumSize();
 }
 
-void MainWindow::SelectFrameAt(int row)
+void MainWindow::updateMinimumSize()
 {
-    if (m_document->count() == 0)
-        return;
-    selectProgram(row);
-}
-
-void MainWindow::bringCurrentIntoView()
-{
-    // Only when the strip is out of sight, so that a visible selection does
-    // not make the list jump.
-    const int row = m_session->current();
-    if (row < 0 || row >= m_document->count())
-        return;
-    const int top = row * frame::kHeight;
-    const int bottom = top + frame::kHeight;
-    const int position = m_programList->scrollPosition();
-    const int height = m_programList->viewport()->height();
-    if (top < position)
-        m_programList->setScrollPosition(top);
-    else if (bottom > position + height)
-        m_programList->setScrollPosition(qMax(0, bottom - height));
-}
-
-void MainWindow::ScrollToFrame(int row)
-{
-    if (row >= 0 && row < m_document->count())
-        m_programList->setScrollPosition(row * frame::kHeight);
-}
-
-void MainWindow::updateCommandStates()
-{
-    // A transfer holds every command paused until it is over.
-    if (m_commandsPaused)
-        return;
-    const int count = m_document->count();
-    const int current = m_session->current();
-    const bool empty = count == 0;
-    const bool canAdd = count < kMaxPrograms;
-    for (QAction *a : {m_newProgramAction, m_newProgramButton})
-        a->setEnabled(canAdd);
-    for (QAction *a : {m_deleteProgramAction, m_deleteColorGroupMenu->menuAction(), m_deleteProgramButton, m_cutAction, m_copyAction, m_cutButton, m_copyButton})
-        a->setEnabled(!empty);
-    const bool hasCurrent = !empty && current >= 0 && current < count;
-    for (QAction *a : {m_moveUpAction, m_moveUpButton})
-        a->setEnabled(hasCurrent && current > 0);
-    for (QAction *a : {m_moveDownAction, m_moveDownButton})
-        a->setEnabled(hasCurrent && current < count - 1);
-    for (QAction *a : {m_pasteAction, m_pasteButton})
-        a->setEnabled(!m_session->clipboard().isEmpty());
-    m_editorPanel->setVisible(!empty);
-}
-
-void MainWindow::checkSchedule()
-{
-    if (!m_findingsWindow) {
-        m_findingsWindow = new FindingsWindow(m_document, this);
-        connect(m_findingsWindow, &FindingsWindow::programActivated, this, [this](int row) {
-            SelectFrameAt(row);
-            ScrollToFrame(row);
-        });
-    }
-    m_findingsWindow->show();
-    m_findingsWindow->raise();
-    m_findingsWindow->activateWindow();
-}
-
-// ---------------------------------------------------------------------------
-// Keyboard and wheel
-
-void MainWindow::navigateByKey(int key)
-{
-    const NavigationStep step = NavigateKey(key, m_session->current(), m_document->count(), m_programList->scrollPosition(),
-                                            m_programList->viewport()->height(), frame::kHeight);
-    if (step.row < 0)
-        return;
-    selectProgram(step.row);
-    if (step.scroll)
-        m_programList->setScrollPosition(*step.scroll);
-}
-
-void MainWindow::selectNextByWheel() { navigateByKey(Qt::Key_Down); }
-
-void MainWindow::selectPreviousByWheel() { navigateByKey(Qt::Key_Up); }
-
-namespace {
-
-// Controls that use the arrow keys and the wheel themselves while they have the focus.
-bool isEditingControl(const QWidget *widget, const QWidget *list)
-{
-    for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        if (w == list)
-            return false;
-        if (qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QComboBox *>(w)
-            || qobject_cast<const QLineEdit *>(w) || qobject_cast<const QTextEdit *>(w)
-            || qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QAbstractItemView *>(w)
-            // The menu bar in keyboard mode (after Alt) holds the keyboard as well.
-            || qobject_cast<const QMenuBar *>(w) || qobject_cast<const QMenu *>(w))
-            return true;
-        if (w->isWindow())
-            break;
-    }
-    return false;
-}
-
-} // namespace
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    if ((type != QEvent::KeyPress && type != QEvent::Wheel) || !watched->isWidgetType())
-        return QMainWindow::eventFilter(watched, event);
-    auto *widget = static_cast<QWidget *>(watched);
-    if (widget->window() != this || QApplication::activePopupWidget() || QApplication::activeModalWidget())
-        return QMainWindow::eventFilter(watched, event);
-
-    QWidget *focused = QApplication::focusWidget();
-    const bool editing = focused && focused->window() == this && isEditingControl(focused, m_programList);
-    if (type == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if ((key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Home || key == Qt::Key_End) && !editing) {
-            navigateByKey(key);
-            return true;
-        }
-        return QMainWindow::eventFilter(watched, event);
-    }
-
-    // The wheel walks the list like the arrow keys, wherever the pointer is,
-    // unless it turns over the editing control that has the focus.
-    if (editing && isEditingControl(widget, m_programList) && (widget == focused || widget->isAncestorOf(focused)))
-        return QMainWindow::eventFilter(watched, event);
-    auto *wheel = static_cast<QWheelEvent *>(event);
-    m_wheelAccumulator += wheel->angleDelta().y();
-    while (m_wheelAccumulator >= kWheelNotch) {
-        m_wheelAccumulator -= kWheelNotch;
-        selectPreviousByWheel();
-    }
-    while (m_wheelAccumulator <= -kWheelNotch) {
-        m_wheelAccumulator += kWheelNotch;
-        selectNextByWheel();
-    }
-    return true;
-}
-
-void MainWindow::showWeekAtAGlance()
-{
-    if (!m_weekWindow) {
-        m_weekWindow = new WeekWindow(m_document, this);
-        connect(m_weekWindow, &WeekWindow::programActivated, this, &MainWindow::SelectFrameAt);
-    }
-    m_weekWindow->show();
-    m_weekWindow->raise();
-    m_weekWindow->activateWindow();
+    // Below this the editor panel's boxes would be drawn over one another;
+    // taken from the panel even while it is hidden, so the window does not
+    // jump when the first program arrives.
+    constexpr int kVisibleStrips = 3;
+    const int width = qMax(m_editorPanel->minimumSizeHint().width(), m_toolBar->minimumSizeHint().width());
+    const int chrome = menuBar()->sizeHint().height() + m_toolBar->sizeHint().height() + statusBar()->sizeHint().height();
+    setMinimumSize(width, chrome + kVisibleStrips * frame::kHeight + EditorPanel::kExpandedHeight);
 }
 
 } // namespace horalis

@@ -1,7 +1,7 @@
 #pragma once
 // ScrollBox1: the program strips stacked top to bottom, one 28-pixel row per
-// program, scrolled by pixels. The main window alone decides which program is
-// current: a click is reported and changes nothing by itself.
+// program, scrolled by pixels. The program selection alone decides which
+// program is current: a click is reported and changes nothing by itself.
 
 #include <QListView>
 

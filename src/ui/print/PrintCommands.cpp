@@ -40,9 +40,7 @@ PrintCommands::PrintCommands(QWidget *window, ProjectSession *session, Prompts *
             before = a;
     fileMenu->insertActions(before, {m_print, m_exportPdf});
     fileMenu->insertSeparator(before);
-    // The menu captions itself in the current language each time it opens.
-    connect(fileMenu, &QMenu::aboutToShow, this, &PrintCommands::caption);
-    caption();
+    retranslate();
 
     if (auto *main = qobject_cast<QMainWindow *>(window))
         connect(this, &PrintCommands::noted, main, [main](const QString &note) {
@@ -52,7 +50,7 @@ PrintCommands::PrintCommands(QWidget *window, ProjectSession *session, Prompts *
         });
 }
 
-void PrintCommands::caption()
+void PrintCommands::retranslate()
 {
     m_print->setText(Tr(print_text::kPrintMenu, uiLanguage()));
     m_exportPdf->setText(Tr(print_text::kExportPdfMenu, uiLanguage()));

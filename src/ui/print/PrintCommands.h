@@ -1,7 +1,7 @@
 #pragma once
 // File > "Print Schedule..." and File > "Export Schedule as PDF...": the
 // printed schedule of the open project, on a printer or in a PDF file. The
-// main window only creates this object; the commands live here.
+// File commands create this object in their menu; the commands live here.
 
 #include <QDate>
 #include <QObject>
@@ -27,6 +27,8 @@ public:
 
     QAction *printAction() const { return m_print; }
     QAction *exportPdfAction() const { return m_exportPdf; }
+    // Captions in the current language; the owner of the menu calls it.
+    void retranslate();
 
     void printSchedule();
     void exportSchedulePdf();
@@ -36,7 +38,6 @@ signals:
     void noted(const QString &note);
 
 private:
-    void caption();
     // Asks for the week; false when the user cancelled.
     bool chooseWeek();
     PrintOptions options() const;

@@ -48,8 +48,7 @@ HolidayCommands::HolidayCommands(QWidget *window, ProjectDocument *document, Pro
     editMenu->addSeparator();
     editMenu->addAction(m_holiday);
     editMenu->addAction(m_calendar);
-    connect(editMenu, &QMenu::aboutToShow, this, &HolidayCommands::caption);
-    caption();
+    retranslate();
 }
 
 HolidayCommands::HolidayCommands(QWidget *window, ProjectSession *session, Prompts *prompts, QMenu *editMenu)
@@ -58,7 +57,7 @@ HolidayCommands::HolidayCommands(QWidget *window, ProjectSession *session, Promp
     m_session = session;
 }
 
-void HolidayCommands::caption()
+void HolidayCommands::retranslate()
 {
     m_holiday->setText(Tr(kMenu, uiLanguage()));
     m_calendar->setText(Tr(kCalendarMenu, uiLanguage()));

@@ -1,7 +1,7 @@
 #pragma once
 // Edit > "Holiday Period..." and "Holiday Periods from Calendar...": ask with
 // their dialogs, then add the planned switch programs to the project. The
-// main window only creates this object.
+// Edit commands create this object in their menu.
 
 #include "model/ProgramList.h"
 
@@ -30,6 +30,8 @@ public:
 
     QAction *holidayAction() const { return m_holiday; }
     QAction *calendarAction() const { return m_calendar; }
+    // Captions in the current language; the owner of the menu calls it.
+    void retranslate();
     void holidayPeriod();
     void holidayCalendar();
 
@@ -38,7 +40,6 @@ signals:
     void programsAdded(int first, int count);
 
 private:
-    void caption();
     // Programs left on that would bring a silenced one back: asks whether to
     // silence them too, and adds them to every period when the answer is yes.
     void offerToSilenceReactivating(QList<HolidayPeriod> &periods, QDate today);

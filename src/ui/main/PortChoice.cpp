@@ -1,12 +1,10 @@
-#include "ui/main/LinkCommands.h"
+#include "ui/main/PortChoice.h"
 
 #include "ui/Prompts.h"
 #include "ui/dialogs/ComPortDialog.h"
 
-#include <QAction>
 #include <QSerialPortInfo>
 #include <QDialog>
-#include <QWidget>
 
 namespace horalis {
 
@@ -32,25 +30,6 @@ QString ChooseComPort(Prompts &prompts, ComPortDialog &dialog, const QString &cu
     if (!port.isEmpty() && !typed.contains(port))
         typed << port;
     return port;
-}
-
-CommandsPaused::CommandsPaused(QWidget *window)
-{
-    const QList<QAction *> actions = window->findChildren<QAction *>();
-    for (QAction *action : actions) {
-        if (action->isEnabled()) {
-            action->setEnabled(false);
-            m_paused.append(action);
-        }
-    }
-}
-
-CommandsPaused::~CommandsPaused()
-{
-    for (const QPointer<QAction> &action : std::as_const(m_paused)) {
-        if (action)
-            action->setEnabled(true);
-    }
 }
 
 } // namespace horalis
