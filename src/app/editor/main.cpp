@@ -56,9 +56,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(HORALIS_VERSION));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.horalis.Programmer"));
-    // The installed icon theme's, else the one built in (running from the build folder).
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(QStringLiteral("org.horalis.Programmer"), QIcon(QStringLiteral(":/about/icon.svg"))));
+    // The built-in picture, the same as the installed one: a theme lookup
+    // walks every icon folder of the system before the window can map, and
+    // the desktop finds the installed icon through the desktop file name.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/about/icon.svg")));
 
     // QApplication has taken its own options out; what is left is ours.
     QStringList files;
