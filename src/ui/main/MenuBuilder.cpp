@@ -303,10 +303,10 @@ void MainWindow::retranslate()
     m_sendReceiveMenu->menuAction()->setText(Tr(text::LinkMenu::Menu));
     m_transmitAction->setText(Tr(text::LinkMenu::Transmit));
     m_receiveAction->setText(Tr(text::LinkMenu::Receive));
-    m_checkScheduleAction->setText(Tr(CheckText::MenuItem, uiLanguage()));
+    m_checkScheduleAction->setText(Tr(check_text::kMenuItem, uiLanguage()));
     m_optionsMenu->menuAction()->setText(Tr(text::OptionsMenu::Menu));
     m_portAction->setText(Tr(text::OptionsMenu::SerialPort));
-    m_verifyAfterTransmitAction->setText(Tr(linktext::kVerifyAfterTransmit));
+    m_verifyAfterTransmitAction->setText(Tr(link_text::kVerifyAfterTransmit));
     m_languageMenu->menuAction()->setText(Tr(text::LanguageMenu::Menu));
     m_englishAction->setText(Tr(text::LanguageMenu::English));
     m_frenchAction->setText(Tr(text::LanguageMenu::French));

@@ -203,9 +203,9 @@ void MainWindow::exportSchedule()
     // A card that keeps something else than what was written says so only
     // when the file is read back.
     if (!readBack.error.isEmpty())
-        m_prompts->warn(this, Tr(linktext::kExportUnreadable).arg(readBack.error));
+        m_prompts->warn(this, Tr(link_text::kExportUnreadable).arg(readBack.error));
     else if (!readBack.matches())
-        m_prompts->warn(this, Tr(linktext::kExportDiffers).arg(readBack.firstDifference));
+        m_prompts->warn(this, Tr(link_text::kExportDiffers).arg(readBack.firstDifference));
     else
         m_prompts->warn(this, Tr(text::Message::ExportDone));
 }

@@ -50,9 +50,9 @@ void MainWindow::transmitSchedule()
                 showTransferNote(count == 1 ? Tr(editor_text::kOneProgramTransmitted)
                                             : Tr(editor_text::kProgramsTransmitted).arg(count));
             } else if (report.verified()) {
-                showTransferNote(linktext::VerifiedStatus(report, uiLanguage()));
+                showTransferNote(link_text::VerifiedStatus(report, uiLanguage()));
             } else {
-                m_prompts->warn(this, linktext::MismatchWarning(report, uiLanguage()).join(QLatin1Char('\n')));
+                m_prompts->warn(this, link_text::MismatchWarning(report, uiLanguage()).join(QLatin1Char('\n')));
             }
         });
 }
