@@ -124,14 +124,14 @@ void ProjectSession::takeSavePoint()
 
 QString ProjectSession::undoCaption() const
 {
-    return m_stack->canUndo() ? Tr(DocumentText::Undo, language()).arg(m_stack->undoText())
-                              : Tr(DocumentText::UndoNothing, language());
+    return m_stack->canUndo() ? Tr(document_text::kUndo, language()).arg(m_stack->undoText())
+                              : Tr(document_text::kUndoNothing, language());
 }
 
 QString ProjectSession::redoCaption() const
 {
-    return m_stack->canRedo() ? Tr(DocumentText::Redo, language()).arg(m_stack->redoText())
-                              : Tr(DocumentText::RedoNothing, language());
+    return m_stack->canRedo() ? Tr(document_text::kRedo, language()).arg(m_stack->redoText())
+                              : Tr(document_text::kRedoNothing, language());
 }
 
 } // namespace horalis

@@ -191,7 +191,7 @@ public:
     // Appends programs planned elsewhere (the switch programs of a holiday
     // period) as one step named `name`; Full, adding nothing, when they would
     // not all fit. Selects the last of them, as Paste does.
-    SessionResult addPrograms(const ProgramList &programs, DocumentText name);
+    SessionResult addPrograms(const ProgramList &programs, const OwnText &name);
     SessionResult setProperties(const ProjectProperties &properties);
 
     // --- Edits of one program, each one undo step (merged as MergesEdits says).
@@ -229,9 +229,9 @@ private:
     void repairCurrent();
     void takeSavePoint();
     void updateModified();
-    SessionResult removeRows(const QList<int> &rows, DocumentText name, int nameArgument, int select,
+    SessionResult removeRows(const QList<int> &rows, const OwnText &name, int nameArgument, int select,
                              const StepProgress &progress);
-    SessionResult appendPrograms(const ProgramList &programs, DocumentText name);
+    SessionResult appendPrograms(const ProgramList &programs, const OwnText &name);
     SessionResult setProgram(int row, ProgramField field, const TimerProgram &after);
     bool validRow(int row) const { return row >= 0 && row < m_document->count(); }
 

@@ -58,7 +58,7 @@ SessionResult ProjectSession::endReceive()
         setCurrent(current);
         return result(SessionResult::Status::Done, m_current);
     }
-    auto *step = new ReplaceProgramsCommand(this, before, after, DocumentText::ReceivePrograms, m_receiveCurrent, current);
+    auto *step = new ReplaceProgramsCommand(this, before, after, document_text::kReceivePrograms, m_receiveCurrent, current);
     step->retranslate(language());
     m_stack->push(step);
     repairCurrent();
@@ -83,7 +83,7 @@ SessionResult ProjectSession::receive(const ProgramList &programs)
 // ---------------------------------------------------------------------------
 // List commands
 
-SessionResult ProjectSession::appendPrograms(const ProgramList &programs, DocumentText name)
+SessionResult ProjectSession::appendPrograms(const ProgramList &programs, const OwnText &name)
 {
     auto *step = new InsertProgramsCommand(this, m_document->count(), programs, name, m_current, false);
     step->retranslate(language());
@@ -92,7 +92,7 @@ SessionResult ProjectSession::appendPrograms(const ProgramList &programs, Docume
     return result(SessionResult::Status::Done, m_current);
 }
 
-SessionResult ProjectSession::addPrograms(const ProgramList &programs, DocumentText name)
+SessionResult ProjectSession::addPrograms(const ProgramList &programs, const OwnText &name)
 {
     if (programs.isEmpty())
         return result(SessionResult::Status::Nothing, m_current);
@@ -107,10 +107,10 @@ SessionResult ProjectSession::newProgram()
         return result(SessionResult::Status::Full, m_current, tooManyPrograms(language()));
     TimerProgram program;
     program.Number = m_document->lowestFreeNumber();
-    return appendPrograms({program}, DocumentText::NewProgram);
+    return appendPrograms({program}, document_text::kNewProgram);
 }
 
-SessionResult ProjectSession::removeRows(const QList<int> &rows, DocumentText name, int nameArgument, int select,
+SessionResult ProjectSession::removeRows(const QList<int> &rows, const OwnText &name, int nameArgument, int select,
                                          const StepProgress &progress)
 {
     ProgramList programs;
@@ -138,7 +138,7 @@ SessionResult ProjectSession::deleteProgram(int row)
         return result(SessionResult::Status::Nothing, m_current);
     const int count = m_document->count();
     const int select = count == 1 ? -1 : (row == count - 1 ? row - 1 : row);
-    return removeRows({row}, DocumentText::DeleteProgram, m_document->program(row).Number, select, {});
+    return removeRows({row}, document_text::kDeleteProgram, m_document->program(row).Number, select, {});
 }
 
 SessionResult ProjectSession::cutProgram(int row)
@@ -147,7 +147,7 @@ SessionResult ProjectSession::cutProgram(int row)
         return result(SessionResult::Status::Nothing, m_current);
     const int count = m_document->count();
     const int select = count == 1 ? -1 : (row == count - 1 ? row - 1 : row);
-    return removeRows({row}, DocumentText::CutProgram, m_document->program(row).Number, select, {});
+    return removeRows({row}, document_text::kCutProgram, m_document->program(row).Number, select, {});
 }
 
 SessionResult ProjectSession::paste()
@@ -165,14 +165,14 @@ SessionResult ProjectSession::paste()
     }
     if (pasted.isEmpty())
         return result(SessionResult::Status::Nothing, m_current);
-    return appendPrograms(pasted, DocumentText::Paste);
+    return appendPrograms(pasted, document_text::kPaste);
 }
 
 SessionResult ProjectSession::moveUp(int row)
 {
     if (!validRow(row) || row == 0)
         return result(SessionResult::Status::Nothing, m_current);
-    auto *step = new SwapProgramsCommand(this, row - 1, DocumentText::MoveProgramUp, m_document->program(row).Number,
+    auto *step = new SwapProgramsCommand(this, row - 1, document_text::kMoveProgramUp, m_document->program(row).Number,
                                          m_current, row - 1);
     step->retranslate(language());
     m_stack->push(step);
@@ -183,7 +183,7 @@ SessionResult ProjectSession::moveDown(int row)
 {
     if (!validRow(row) || row == m_document->count() - 1)
         return result(SessionResult::Status::Nothing, m_current);
-    auto *step = new SwapProgramsCommand(this, row, DocumentText::MoveProgramDown, m_document->program(row).Number,
+    auto *step = new SwapProgramsCommand(this, row, document_text::kMoveProgramDown, m_document->program(row).Number,
                                          m_current, row + 1);
     step->retranslate(language());
     m_stack->push(step);
@@ -205,7 +205,7 @@ SessionResult ProjectSession::deleteColorGroup(int group, const StepProgress &pr
         return result(SessionResult::Status::Nothing, m_current);
     }
     const int select = m_document->count() > rows.size() ? 0 : -1;
-    return removeRows(rows, DocumentText::DeleteColorGroup, group, select, progress);
+    return removeRows(rows, document_text::kDeleteColorGroup, group, select, progress);
 }
 
 SessionResult ProjectSession::clearPrograms()
@@ -214,7 +214,7 @@ SessionResult ProjectSession::clearPrograms()
         return result(SessionResult::Status::Nothing, m_current);
     QList<int> rows(m_document->count());
     std::iota(rows.begin(), rows.end(), 0);
-    return removeRows(rows, DocumentText::ClearPrograms, 0, -1, {});
+    return removeRows(rows, document_text::kClearPrograms, 0, -1, {});
 }
 
 SessionResult ProjectSession::setProperties(const ProjectProperties &properties)

@@ -8,28 +8,28 @@ namespace {
 QString number3(int n) { return ZeroPadded(n, 3); }
 
 // The step's name, with the number where the name has a place for it.
-QString named(DocumentText name, Language language, int number)
+QString named(const OwnText &name, Language language, int number)
 {
     const QString text = Tr(name, language);
     return text.contains(QLatin1String("%1")) ? text.arg(number3(number)) : text;
 }
 
-DocumentText editName(ProgramField field)
+const OwnText &editName(ProgramField field)
 {
     switch (field) {
     case ProgramField::TimerMode:
     case ProgramField::Time:
     case ProgramField::Minute:
     case ProgramField::Date:
-    case ProgramField::WeekDay: return DocumentText::EditSchedule;
-    case ProgramField::Title: return DocumentText::EditTitle;
-    case ProgramField::Commentary: return DocumentText::EditCommentary;
-    case ProgramField::Number: return DocumentText::Renumber;
-    case ProgramField::Color: return DocumentText::ChangeColor;
+    case ProgramField::WeekDay: return document_text::kEditSchedule;
+    case ProgramField::Title: return document_text::kEditTitle;
+    case ProgramField::Commentary: return document_text::kEditCommentary;
+    case ProgramField::Number: return document_text::kRenumber;
+    case ProgramField::Color: return document_text::kChangeColor;
     case ProgramField::Actions:
-    case ProgramField::ActionValue: return DocumentText::EditActions;
-    case ProgramField::RepairActions: return DocumentText::RepairActions;
-    default: return DocumentText::EditProgram;
+    case ProgramField::ActionValue: return document_text::kEditActions;
+    case ProgramField::RepairActions: return document_text::kRepairActions;
+    default: return document_text::kEditProgram;
     }
 }
 
@@ -82,9 +82,9 @@ EditProgramCommand::EditProgramCommand(ProjectSession *session, int row, Program
 
 QString EditProgramCommand::describe(Language language) const
 {
-    const DocumentText name = editName(m_field);
+    const OwnText &name = editName(m_field);
     QString text = Tr(name, language).arg(number3(m_before.Number));
-    if (name == DocumentText::Renumber)
+    if (&name == &document_text::kRenumber)
         text = text.arg(number3(m_after.Number));
     return text;
 }
@@ -103,19 +103,19 @@ bool EditProgramCommand::mergeWith(const QUndoCommand *other)
 // ---------------------------------------------------------------------------
 
 InsertProgramsCommand::InsertProgramsCommand(ProjectSession *session, int first, const ProgramList &programs,
-                                             DocumentText name, int currentBefore, bool applied)
+                                             const OwnText &name, int currentBefore, bool applied)
     : DocumentCommand(session, currentBefore, first + int(programs.size()) - 1, applied)
     , m_first(first)
     , m_programs(programs)
-    , m_name(name)
+    , m_name(&name)
 {
 }
 
 QString InsertProgramsCommand::describe(Language language) const
 {
-    if (m_name == DocumentText::Paste && m_programs.size() > 1)
-        return Tr(DocumentText::PastePrograms, language).arg(m_programs.size());
-    return named(m_name, language, m_programs.isEmpty() ? 0 : m_programs.first().Number);
+    if (m_name == &document_text::kPaste && m_programs.size() > 1)
+        return Tr(document_text::kPastePrograms, language).arg(m_programs.size());
+    return named(*m_name, language, m_programs.isEmpty() ? 0 : m_programs.first().Number);
 }
 
 void InsertProgramsCommand::redoChange()
@@ -146,33 +146,33 @@ void InsertProgramsCommand::undoChange()
 // ---------------------------------------------------------------------------
 
 ReplaceProgramsCommand::ReplaceProgramsCommand(ProjectSession *session, const ProgramList &before,
-                                               const ProgramList &after, DocumentText name, int currentBefore,
+                                               const ProgramList &after, const OwnText &name, int currentBefore,
                                                int currentAfter)
     : DocumentCommand(session, currentBefore, currentAfter, false)
     , m_before(before)
     , m_after(after)
-    , m_name(name)
+    , m_name(&name)
 {
 }
 
-QString ReplaceProgramsCommand::describe(Language language) const { return named(m_name, language, 0); }
+QString ReplaceProgramsCommand::describe(Language language) const { return named(*m_name, language, 0); }
 
 // ---------------------------------------------------------------------------
 
 RemoveProgramsCommand::RemoveProgramsCommand(ProjectSession *session, const QList<int> &rows,
-                                             const ProgramList &programs, DocumentText name, int nameArgument,
+                                             const ProgramList &programs, const OwnText &name, int nameArgument,
                                              int currentBefore, int currentAfter, bool applied)
     : DocumentCommand(session, currentBefore, currentAfter, applied)
     , m_rows(rows)
     , m_programs(programs)
-    , m_name(name)
+    , m_name(&name)
     , m_nameArgument(nameArgument)
 {
 }
 
 QString RemoveProgramsCommand::describe(Language language) const
 {
-    return named(m_name, language, m_nameArgument);
+    return named(*m_name, language, m_nameArgument);
 }
 
 void RemoveProgramsCommand::redoChange()
@@ -217,18 +217,18 @@ void RemoveProgramsCommand::undoChange()
 
 // ---------------------------------------------------------------------------
 
-SwapProgramsCommand::SwapProgramsCommand(ProjectSession *session, int row, DocumentText name, int number,
+SwapProgramsCommand::SwapProgramsCommand(ProjectSession *session, int row, const OwnText &name, int number,
                                          int currentBefore, int currentAfter)
     : DocumentCommand(session, currentBefore, currentAfter, false)
     , m_row(row)
-    , m_name(name)
+    , m_name(&name)
     , m_number(number)
 {
 }
 
 QString SwapProgramsCommand::describe(Language language) const
 {
-    return named(m_name, language, m_number);
+    return named(*m_name, language, m_number);
 }
 
 // ---------------------------------------------------------------------------
@@ -240,6 +240,6 @@ PropertiesCommand::PropertiesCommand(ProjectSession *session, const ProjectPrope
 {
 }
 
-QString PropertiesCommand::describe(Language language) const { return Tr(DocumentText::ProjectProperties, language); }
+QString PropertiesCommand::describe(Language language) const { return Tr(document_text::kProjectProperties, language); }
 
 } // namespace horalis

@@ -59,7 +59,7 @@ private:
 // Programs added at `first` and after: New, Paste, Receive.
 class InsertProgramsCommand : public DocumentCommand {
 public:
-    InsertProgramsCommand(ProjectSession *session, int first, const ProgramList &programs, DocumentText name,
+    InsertProgramsCommand(ProjectSession *session, int first, const ProgramList &programs, const OwnText &name,
                           int currentBefore, bool applied);
     QString describe(Language language) const override;
 
@@ -70,7 +70,7 @@ protected:
 private:
     int m_first;
     ProgramList m_programs;
-    DocumentText m_name;
+    const OwnText *m_name;
 };
 
 // The whole list before and after: a receive, which replaces programs in place
@@ -78,7 +78,7 @@ private:
 class ReplaceProgramsCommand : public DocumentCommand {
 public:
     ReplaceProgramsCommand(ProjectSession *session, const ProgramList &before, const ProgramList &after,
-                           DocumentText name, int currentBefore, int currentAfter);
+                           const OwnText &name, int currentBefore, int currentAfter);
     QString describe(Language language) const override;
 
 protected:
@@ -88,14 +88,14 @@ protected:
 private:
     ProgramList m_before;
     ProgramList m_after;
-    DocumentText m_name;
+    const OwnText *m_name;
 };
 
 // Programs taken from the given rows (ascending): Delete, Cut, colour group, Clear.
 class RemoveProgramsCommand : public DocumentCommand {
 public:
     RemoveProgramsCommand(ProjectSession *session, const QList<int> &rows, const ProgramList &programs,
-                          DocumentText name, int nameArgument, int currentBefore, int currentAfter, bool applied);
+                          const OwnText &name, int nameArgument, int currentBefore, int currentAfter, bool applied);
     QString describe(Language language) const override;
 
 protected:
@@ -105,14 +105,14 @@ protected:
 private:
     QList<int> m_rows;
     ProgramList m_programs;
-    DocumentText m_name;
+    const OwnText *m_name;
     int m_nameArgument;
 };
 
 // Rows `row` and `row + 1` exchanged: Move Up and Move Down.
 class SwapProgramsCommand : public DocumentCommand {
 public:
-    SwapProgramsCommand(ProjectSession *session, int row, DocumentText name, int number, int currentBefore,
+    SwapProgramsCommand(ProjectSession *session, int row, const OwnText &name, int number, int currentBefore,
                         int currentAfter);
     QString describe(Language language) const override;
 
@@ -122,7 +122,7 @@ protected:
 
 private:
     int m_row;
-    DocumentText m_name;
+    const OwnText *m_name;
     int m_number;
 };
 

@@ -1,6 +1,22 @@
 #include "link/LinkTexts.h"
 
-namespace horalis::linktext {
+namespace horalis::link_text {
+
+const OwnText &FieldName(BlockField field)
+{
+    switch (field) {
+    case BlockField::Number: return kFieldNumber;
+    case BlockField::State: return kFieldState;
+    case BlockField::Mode: return kFieldMode;
+    case BlockField::ActionCodes: return kFieldActionCodes;
+    case BlockField::ActionParams: return kFieldActionParams;
+    case BlockField::Date: return kFieldDate;
+    case BlockField::Time: return kFieldTime;
+    case BlockField::ActionValues: return kFieldActionValues;
+    case BlockField::Other: break;
+    }
+    return kFieldOther;
+}
 
 QString DescribeMismatch(const BlockMismatch &mismatch, Language language)
 {
@@ -14,7 +30,7 @@ QString DescribeMismatch(const BlockMismatch &mismatch, Language language)
     }
     QStringList parts;
     for (const BlockField field : mismatch.fields)
-        parts << Tr(kFieldNames[int(field)], language);
+        parts << Tr(FieldName(field), language);
     return Tr(kMismatchDiffers, language).arg(mismatch.number).arg(parts.join(QStringLiteral(", ")));
 }
 
@@ -37,4 +53,4 @@ QStringList MismatchWarning(const VerifyReport &report, Language language)
 
 QString NoSuchPortMessage(const QString &port, Language language) { return Tr(kNoSuchPort, language).arg(port); }
 
-} // namespace horalis::linktext
+} // namespace horalis::link_text

@@ -6,10 +6,9 @@
 #include "text/OwnTexts.h"
 
 #include <QStringList>
-#include <iterator>
 #include <span>
 
-namespace horalis::linktext {
+namespace horalis::link_text {
 
 // %1: the number of programs sent.
 inline constexpr OwnText kTransmittedAndVerified{
@@ -60,20 +59,21 @@ inline constexpr OwnText kNoSuchPort{
 // The progress dialog's button that stops a transfer.
 inline constexpr OwnText kCancel{"Annuler", "Cancel", "Cancelar", "Abbrechen"};
 
-// The parts of a block, in BlockField order.
-inline constexpr OwnText kFieldNames[] = {
-    {"numéro", "number", "número", "Nummer"},
-    {"état", "state", "estado", "Zustand"},
-    {"mode", "mode", "modo", "Modus"},
-    {"actions", "actions", "acciones", "Aktionen"},
-    {"paramètres des actions", "action parameters", "parámetros de las acciones", "Aktionsparameter"},
-    {"date", "date", "fecha", "Datum"},
-    {"heure", "time", "hora", "Uhrzeit"},
-    {"valeurs des actions", "action values", "valores de las acciones", "Aktionswerte"},
-    {"autre", "other", "otro", "Sonstiges"},
-};
+// The parts of a block that a read-back names when they differ.
+inline constexpr OwnText kFieldNumber{"numéro", "number", "número", "Nummer"};
+inline constexpr OwnText kFieldState{"état", "state", "estado", "Zustand"};
+inline constexpr OwnText kFieldMode{"mode", "mode", "modo", "Modus"};
+inline constexpr OwnText kFieldActionCodes{"actions", "actions", "acciones", "Aktionen"};
+inline constexpr OwnText kFieldActionParams{"paramètres des actions", "action parameters",
+                                            "parámetros de las acciones", "Aktionsparameter"};
+inline constexpr OwnText kFieldDate{"date", "date", "fecha", "Datum"};
+inline constexpr OwnText kFieldTime{"heure", "time", "hora", "Uhrzeit"};
+inline constexpr OwnText kFieldActionValues{"valeurs des actions", "action values", "valores de las acciones",
+                                            "Aktionswerte"};
+inline constexpr OwnText kFieldOther{"autre", "other", "otro", "Sonstiges"};
 
-static_assert(std::size(kFieldNames) == std::size_t(BlockField::Other) + 1);
+// The name of a part of the block.
+const OwnText &FieldName(BlockField field);
 
 // Every entry above, for the completeness test.
 inline constexpr OwnText kAll[] = {
@@ -81,6 +81,9 @@ inline constexpr OwnText kAll[] = {
     kMismatchHeading,        kMismatchMissing,           kMismatchExtra,       kMismatchDiffers,
     kReadBackFailed,         kExportDiffers,             kExportUnreadable,    kNoSuchPort,
     kCancel,
+    kFieldNumber,            kFieldState,                kFieldMode,           kFieldActionCodes,
+    kFieldActionParams,      kFieldDate,                 kFieldTime,           kFieldActionValues,
+    kFieldOther,
 };
 
 // "The port /dev/ttyUSB7 does not exist", in `language`.
@@ -95,4 +98,4 @@ QString DescribeMismatch(const BlockMismatch &mismatch, Language language);
 QString VerifiedStatus(const VerifyReport &report, Language language);
 QStringList MismatchWarning(const VerifyReport &report, Language language);
 
-} // namespace horalis::linktext
+} // namespace horalis::link_text

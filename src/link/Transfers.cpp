@@ -152,7 +152,7 @@ LinkResult RunOnPort(SerialDriver &driver, const QString &portName, const std::f
     if (code != LinkResult::Ok) {
         // "Opening Error" would send the user looking for a fault in the line.
         if (driver.portMissing())
-            call(hooks.showMessage, linktext::NoSuchPortMessage(portName, hooks.language));
+            call(hooks.showMessage, link_text::NoSuchPortMessage(portName, hooks.language));
         else
             call(hooks.showResult, code);
         return code;

@@ -256,14 +256,14 @@ QList<Finding> CheckSchedule(const ProgramList &programs, TDateTime now, Languag
         if (carriers[std::size_t(n)] > 1) {
             const TimerProgram &p = programs[firstRow[std::size_t(n)]];
             add(FindingKind::DuplicateNumber, p, firstRow[std::size_t(n)], {},
-                Tr(CheckText::DuplicateNumber, language).arg(carriers[std::size_t(n)]).arg(ZeroPadded(n, 3)));
+                Tr(check_text::kDuplicateNumber, language).arg(carriers[std::size_t(n)]).arg(ZeroPadded(n, 3)));
         }
 
     for (const QList<int> &loop : LoopFinder(goTo).loops()) {
         const TimerProgram &p = programs[firstRow[std::size_t(loop.first())]];
         add(FindingKind::GotoLoop, p, firstRow[std::size_t(loop.first())], loop,
-            loop.size() == 1 ? Tr(CheckText::GotoSelf, language)
-                             : Tr(CheckText::GotoLoop, language).arg(numberList(loop)));
+            loop.size() == 1 ? Tr(check_text::kGotoSelf, language)
+                             : Tr(check_text::kGotoLoop, language).arg(numberList(loop)));
     }
 
     // Programs that can fire, bucketed by minute: only those can share one.
@@ -283,7 +283,7 @@ QList<Finding> CheckSchedule(const ProgramList &programs, TDateTime now, Languag
     for (int row = 0; row < programs.size(); ++row) {
         const TimerProgram &p = programs[row];
         if (p.Number == 0)
-            add(FindingKind::NumberOutOfRange, p, row, {}, Tr(CheckText::NumberOutOfRange, language));
+            add(FindingKind::NumberOutOfRange, p, row, {}, Tr(check_text::kNumberOutOfRange, language));
 
         NumberSet missing;
         for (int k = 0; k < usedActions(p); ++k) {
@@ -292,23 +292,23 @@ QList<Finding> CheckSchedule(const ProgramList &programs, TDateTime now, Languag
             if ((code == kGoTo || code == kActivate || code == kDeactivate) && !carried[target] && !missing[target]) {
                 missing.set(target);
                 add(FindingKind::MissingTarget, p, row, {target},
-                    Tr(CheckText::MissingTarget, language).arg(k + 1).arg(ZeroPadded(target, 3)));
+                    Tr(check_text::kMissingTarget, language).arg(k + 1).arg(ZeroPadded(target, 3)));
             }
         }
 
         if (p.TimerMode > 3)
-            add(FindingKind::UnknownMode, p, row, {}, Tr(CheckText::UnknownMode, language).arg(p.TimerMode));
+            add(FindingKind::UnknownMode, p, row, {}, Tr(check_text::kUnknownMode, language).arg(p.TimerMode));
         if (p.OnOff == 0)
-            add(FindingKind::ScheduleOff, p, row, {}, Tr(CheckText::ScheduleOff, language));
+            add(FindingKind::ScheduleOff, p, row, {}, Tr(check_text::kScheduleOff, language));
         if (p.Active == 0 && !activated[p.Number])
-            add(FindingKind::NeverFires, p, row, {}, Tr(CheckText::NeverFires, language));
+            add(FindingKind::NeverFires, p, row, {}, Tr(check_text::kNeverFires, language));
 
         if (p.TimerMode == 0 && p.Active == 1 && std::isfinite(p.Date)) {
             // The program fires during one minute; it has passed once that minute is over.
             const double firing = DatePart(p.Date) * 1440.0 + p.GetHour() * 60 + p.GetMinute();
             if (firing < nowMinute)
                 add(FindingKind::DatePassed, p, row, {},
-                    Tr(CheckText::DatePassed, language)
+                    Tr(check_text::kDatePassed, language)
                         .arg(QStringLiteral("%1/%2/%3")
                                  .arg(ZeroPadded(p.GetDay(), 2), ZeroPadded(p.GetMonth(), 2),
                                       ZeroPadded(p.GetYear(), 4)),
@@ -329,38 +329,38 @@ QList<Finding> CheckSchedule(const ProgramList &programs, TDateTime now, Languag
             }
             if (!partners.isEmpty()) {
                 add(FindingKind::SameMinute, p, row, partners,
-                    Tr(CheckText::SameMinute, language).arg(numberList(partners)));
+                    Tr(check_text::kSameMinute, language).arg(numberList(partners)));
             }
         }
 
         if (p.ActionCount == 0)
-            add(FindingKind::NoActions, p, row, {}, Tr(CheckText::NoActions, language));
+            add(FindingKind::NoActions, p, row, {}, Tr(check_text::kNoActions, language));
         for (int k = 0; k < usedActions(p); ++k)
             if (const quint8 code = p.ActionCode[std::size_t(k)]; isUnknownAction(code))
-                add(FindingKind::UnknownAction, p, row, {}, Tr(CheckText::UnknownAction, language).arg(k + 1).arg(code));
+                add(FindingKind::UnknownAction, p, row, {}, Tr(check_text::kUnknownAction, language).arg(k + 1).arg(code));
         for (int k = 0; k < usedActions(p); ++k)
             if (const quint8 param = p.ActionParam[std::size_t(k)]; isUnknownParameter(p.ActionCode[std::size_t(k)], param))
                 add(FindingKind::UnknownParameter, p, row, {},
-                    Tr(CheckText::UnknownParameter, language).arg(k + 1).arg(param));
+                    Tr(check_text::kUnknownParameter, language).arg(k + 1).arg(param));
 
         // The block packs these in four bits each; every action slot is
         // carried, used or not, so every one must fit.
         const auto outOfRange = [&](const QString &field, int value) {
             add(FindingKind::FieldOutOfRange, p, row, {},
-                Tr(CheckText::FieldOutOfRange, language).arg(field).arg(value).arg(kNibbleMax));
+                Tr(check_text::kFieldOutOfRange, language).arg(field).arg(value).arg(kNibbleMax));
         };
         if (p.ActionCount > kNibbleMax)
-            outOfRange(Tr(CheckText::FieldActionCount, language), p.ActionCount);
+            outOfRange(Tr(check_text::kFieldActionCount, language), p.ActionCount);
         if (p.TimerMode > kNibbleMax)
-            outOfRange(Tr(CheckText::FieldTimerMode, language), p.TimerMode);
+            outOfRange(Tr(check_text::kFieldTimerMode, language), p.TimerMode);
         if (p.WeekDay > kNibbleMax)
-            outOfRange(Tr(CheckText::FieldWeekDay, language), p.WeekDay);
+            outOfRange(Tr(check_text::kFieldWeekDay, language), p.WeekDay);
         for (int k = 0; k < kActionSlots; ++k)
             if (const quint8 code = p.ActionCode[std::size_t(k)]; code > kNibbleMax)
-                outOfRange(Tr(CheckText::FieldActionCode, language).arg(k + 1), code);
+                outOfRange(Tr(check_text::kFieldActionCode, language).arg(k + 1), code);
         if (const int year = p.GetYear(); year < kFirstBlockYear || year > kLastBlockYear)
             add(FindingKind::YearOutOfRange, p, row, {},
-                Tr(CheckText::YearOutOfRange, language).arg(year).arg(kFirstBlockYear).arg(kLastBlockYear));
+                Tr(check_text::kYearOutOfRange, language).arg(year).arg(kFirstBlockYear).arg(kLastBlockYear));
     }
 
     std::stable_sort(findings.begin(), findings.end(), [](const Finding &a, const Finding &b) {

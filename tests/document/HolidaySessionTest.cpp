@@ -39,7 +39,7 @@ TEST(HolidaySession, TheWholeCreationIsOneUndoStep)
     const HolidayPlan plan = PlanHolidayPeriod(before, period, QDate(2026, 12, 1), kEnglish);
     ASSERT_EQ(plan.programs.size(), 6);
 
-    const SessionResult added = session.addPrograms(plan.programs, DocumentText::HolidayPeriod);
+    const SessionResult added = session.addPrograms(plan.programs, document_text::kHolidayPeriod);
     ASSERT_TRUE(added.ok());
     EXPECT_EQ(session.document()->count(), 20);
     EXPECT_EQ(session.undoStack()->count(), 1);
@@ -61,7 +61,7 @@ TEST(HolidaySession, ProgramsThatDoNotFitAreNotAdded)
     ProjectSession session;
     ASSERT_TRUE(session.receive(bells(254)).ok());
     const int steps = session.undoStack()->count();
-    const SessionResult full = session.addPrograms(bells(2), DocumentText::HolidayPeriod);
+    const SessionResult full = session.addPrograms(bells(2), document_text::kHolidayPeriod);
     EXPECT_EQ(full.status, SessionResult::Status::Full);
     EXPECT_EQ(session.document()->count(), 254);
     EXPECT_EQ(session.undoStack()->count(), steps);

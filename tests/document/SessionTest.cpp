@@ -77,7 +77,7 @@ protected:
 
 TEST(DocumentTexts, EveryStepIsNamedInFourLanguages)
 {
-    EXPECT_TRUE(IsComplete(kDocumentTexts));
+    EXPECT_TRUE(IsComplete(document_text::kAll));
 }
 
 // Every kind of change, done, undone and redone over one fixture: undo gives
@@ -560,7 +560,7 @@ TEST_F(Session, PasteNamesWhatItTakesBackInEachLanguage)
     ProgramList three(3);
     for (int i = 0; i < 3; ++i)
         three[i].Number = quint8(100 + i);
-    stack()->push(new InsertProgramsCommand(&session, int(programs().size()), three, DocumentText::Paste,
+    stack()->push(new InsertProgramsCommand(&session, int(programs().size()), three, document_text::kPaste,
                                             session.current(), false));
     ASSERT_EQ(programs().size(), 7);
 

@@ -149,7 +149,7 @@ TEST_F(LinkThread, FailuresComeAsMessagesInTheLanguageSet)
     ASSERT_TRUE(link.receive(missing, {}));
     waitForEnd(second);
     EXPECT_TRUE(link.portMissing());
-    EXPECT_EQ(messages, QStringList{linktext::NoSuchPortMessage(missing, kFrench)});
+    EXPECT_EQ(messages, QStringList{link_text::NoSuchPortMessage(missing, kFrench)});
 }
 
 TEST_F(LinkThread, CancelDuringATransmitEndsAtOnceAndStillEndsTheTransfer)

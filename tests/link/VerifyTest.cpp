@@ -52,7 +52,7 @@ TEST_F(Verify, CleanTransmitIsVerified)
     EXPECT_TRUE(recorder.messages.isEmpty() && readBack.messages.isEmpty()) << readBack.messages.join(u'|').toStdString();
     // The read-back is a transfer of its own, closed with an end of transfer.
     EXPECT_EQ(sim.endTransfers(), 2);
-    EXPECT_EQ(linktext::VerifiedStatus(report, kEnglish), QStringLiteral("34 programs transmitted and verified"));
+    EXPECT_EQ(link_text::VerifiedStatus(report, kEnglish), QStringLiteral("34 programs transmitted and verified"));
 }
 
 TEST_F(Verify, ABlockStoredAlteredIsReportedAlone)
@@ -69,10 +69,10 @@ TEST_F(Verify, ABlockStoredAlteredIsReportedAlone)
     EXPECT_EQ(m.kind, BlockMismatch::Kind::Differs);
     EXPECT_EQ(m.bytes, std::vector<int>{7});
     EXPECT_EQ(m.fields, std::vector<BlockField>{BlockField::ActionParams});
-    EXPECT_EQ(linktext::MismatchWarning(report, kEnglish),
+    EXPECT_EQ(link_text::MismatchWarning(report, kEnglish),
               (QStringList{QStringLiteral("The player does not hold what was transmitted:"),
                            QStringLiteral("Program 13: differs (action parameters)")}));
-    EXPECT_EQ(linktext::DescribeMismatch(m, kGerman), QStringLiteral("Programm 13: weicht ab (Aktionsparameter)"));
+    EXPECT_EQ(link_text::DescribeMismatch(m, kGerman), QStringLiteral("Programm 13: weicht ab (Aktionsparameter)"));
 }
 
 TEST_F(Verify, AReadBackThatFailsIsNotAVerification)
@@ -86,7 +86,7 @@ TEST_F(Verify, AReadBackThatFailsIsNotAVerification)
     EXPECT_TRUE(report.mismatches.empty());
     EXPECT_EQ(readBack.lastAdvance(), 40);
     EXPECT_EQ(readBack.messages, QStringList{LinkMessage(LinkResult::ReadError, kEnglish)});
-    EXPECT_EQ(linktext::MismatchWarning(report, kEnglish).first(),
+    EXPECT_EQ(link_text::MismatchWarning(report, kEnglish).first(),
               QStringLiteral("The programs could not be read back for verification"));
 }
 
@@ -165,8 +165,8 @@ TEST(VerifyCompare, MissingExtraAndDifferingBlocks)
         EXPECT_EQ(report.mismatches[i].fields, expected[i].fields);
     }
     EXPECT_EQ(report.mismatches[2].bytes, (std::vector<int>{13, 23}));
-    EXPECT_EQ(linktext::DescribeMismatch(report.mismatches[0], kFrench), QString::fromUtf8("Programme 4 : absent du lecteur"));
-    EXPECT_EQ(linktext::DescribeMismatch(report.mismatches[3], kEnglish),
+    EXPECT_EQ(link_text::DescribeMismatch(report.mismatches[0], kFrench), QString::fromUtf8("Programme 4 : absent du lecteur"));
+    EXPECT_EQ(link_text::DescribeMismatch(report.mismatches[3], kEnglish),
               QStringLiteral("Program 200: on the player but not transmitted"));
 
     // A read-back cut short: the slots not answered are missing where a program was sent.
@@ -176,10 +176,16 @@ TEST(VerifyCompare, MissingExtraAndDifferingBlocks)
     EXPECT_EQ(cut.mismatches[1].number, 10);
 }
 
-TEST(LinkTexts, EveryEntryInFourLanguages)
+TEST(LinkTexts, EveryEntryInFourLanguages) { EXPECT_TRUE(IsComplete(link_text::kAll)); }
+
+// A slip in the field-to-name switch would name one part of the block for another.
+TEST(LinkTexts, EveryPartOfTheBlockHasItsOwnName)
 {
-    EXPECT_TRUE(IsComplete(linktext::kAll));
-    EXPECT_TRUE(IsComplete(linktext::kFieldNames));
+    QStringList names;
+    for (int f = int(BlockField::Number); f <= int(BlockField::Other); ++f)
+        names << Tr(link_text::FieldName(BlockField(f)), kEnglish);
+    EXPECT_EQ(names.join(QLatin1Char(',')),
+              QStringLiteral("number,state,mode,actions,action parameters,date,time,action values,other"));
 }
 
 TEST_F(PlayerLink, APseudoTerminalRefusesLowLatencyAndStillWorks)

@@ -290,4 +290,4 @@ TEST(ScheduleChecks, ValuesTheBlockCannotCarryAreErrorsThatStopATransfer)
     EXPECT_FALSE(StopsTransfer(FindingKind::UnknownMode));
 }
 
-TEST(ScheduleChecks, TextTableIsComplete) { EXPECT_TRUE(IsComplete(kCheckTexts)); }
+TEST(ScheduleChecks, TextTableIsComplete) { EXPECT_TRUE(IsComplete(check_text::kAll)); }

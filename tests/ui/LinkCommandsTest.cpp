@@ -172,7 +172,7 @@ TEST_F(LinkCommandsTest, VerifyAfterTransmitReadsBackAndNamesTheProgramThatDiffe
     } cases[] = {
         {"verified", true, 0, {}, QStringLiteral("3 programs transmitted and verified"), 2,
          QStringLiteral("Verifying... ") + caption255(255)},
-        {"one block altered", true, 2, {warning(Tr(linktext::kMismatchHeading, kEnglish))}, QString(), 2,
+        {"one block altered", true, 2, {warning(Tr(link_text::kMismatchHeading, kEnglish))}, QString(), 2,
          QStringLiteral("Verifying... ") + caption255(255)},
         {"not asked", false, 2, {}, QStringLiteral("3 programs transmitted"), 1, caption255(255)},
     };
@@ -536,9 +536,9 @@ TEST_F(LinkCommandsTest, ExportSaysWhatTheCardGaveBack)
              file.seek(0);
              file.write(bytes);
          },
-         Tr(linktext::kExportDiffers).arg(100)},
+         Tr(link_text::kExportDiffers).arg(100)},
         {"gone before the read-back", [](const QString &path) { QFile::remove(path); },
-         Tr(linktext::kExportUnreadable).arg(QString())},
+         Tr(link_text::kExportUnreadable).arg(QString())},
     };
     start();
     addPrograms(2);

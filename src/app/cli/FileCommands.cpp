@@ -174,9 +174,9 @@ int runExport(const QStringList &args)
         return sessionError(ScheduleFilePath(dir), r);
     // A card can take a write and keep something else.
     if (!check.error.isEmpty())
-        return fail(Tr(linktext::kExportUnreadable, kEnglish).arg(check.error));
+        return fail(Tr(link_text::kExportUnreadable, kEnglish).arg(check.error));
     if (!check.matches())
-        return fail(Tr(linktext::kExportDiffers, kEnglish).arg(check.firstDifference));
+        return fail(Tr(link_text::kExportDiffers, kEnglish).arg(check.firstDifference));
     return kSuccess;
 }
 

@@ -66,11 +66,11 @@ QString resultText(const PortRun &run, const ProjectData &project, bool verify)
     if (run.code == LinkResult::Ok && !verify)
         return QStringLiteral("%1 program(s) transmitted").arg(project.Programs.size());
     if (run.verified)
-        return linktext::VerifiedStatus(run.report, kEnglish);
+        return link_text::VerifiedStatus(run.report, kEnglish);
     if (run.code == LinkResult::Ok)
         return QStringLiteral("verify failed: %1 program(s) differ").arg(run.report.mismatches.size());
     if (run.missing)
-        return linktext::NoSuchPortMessage(run.port, kEnglish);
+        return link_text::NoSuchPortMessage(run.port, kEnglish);
     if (run.report.code != LinkResult::Ok)
         return QStringLiteral("read-back failed: %1").arg(LinkMessage(run.report.code, kEnglish));
     return LinkMessage(run.code, kEnglish);
@@ -141,10 +141,10 @@ int SendToPorts(const QStringList &ports, const ProjectData &project, bool verif
         for (const QString &message : run->messages)
             fail(prefix + message);
         if (run->code == LinkResult::Ok && verify && !run->verified) {
-            for (const QString &line : linktext::MismatchWarning(run->report, kEnglish))
+            for (const QString &line : link_text::MismatchWarning(run->report, kEnglish))
                 fail(prefix + line);
         } else if (run->report.code != LinkResult::Ok) {
-            fail(prefix + Tr(linktext::kReadBackFailed, kEnglish));
+            fail(prefix + Tr(link_text::kReadBackFailed, kEnglish));
         } else if (run->code != LinkResult::Ok && run->messages.isEmpty()) {
             fail(prefix + LinkMessage(run->code, kEnglish));
         }

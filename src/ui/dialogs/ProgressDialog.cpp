@@ -136,7 +136,7 @@ void ProgressDialog::follow(Mode mode, PlayerLink &link, std::function<void(cons
         connect(&link, &PlayerLink::finished, this, &ProgressDialog::linkFinished),
     };
 
-    m_cancelButton->setText(Tr(linktext::kCancel));
+    m_cancelButton->setText(Tr(link_text::kCancel));
     m_cancelButton->setEnabled(true);
     m_cancelButton->show();
     setFixedSize(kWidth, kHeight + kCancelRowHeight);
@@ -257,7 +257,7 @@ void ProgressDialog::advance255(int n, const QString &prefix)
     step();
 }
 
-void ProgressDialog::advanceVerify(int n) { advance255(n, Tr(linktext::kVerifying) + QLatin1Char(' ')); }
+void ProgressDialog::advanceVerify(int n) { advance255(n, Tr(link_text::kVerifying) + QLatin1Char(' ')); }
 
 void ProgressDialog::showFinalization()
 {

@@ -133,7 +133,7 @@ void EditCommands::retranslate()
     for (const auto &[action, row] : captions)
         action->setText(Tr(row));
     updateUndoCaptions();
-    m_checkSchedule->setText(Tr(CheckText::MenuItem, uiLanguage()));
+    m_checkSchedule->setText(Tr(check_text::kMenuItem, uiLanguage()));
     using text::Hint;
     // The tool bar has no button for the first two hints (Transmit, Receive).
     const std::pair<QAction *, Hint> hints[] = {

@@ -288,9 +288,9 @@ void FileCommands::exportSchedule()
     // A card that keeps something else than what was written says so only
     // when the file is read back.
     if (!readBack.error.isEmpty())
-        prompts->warn(window, Tr(linktext::kExportUnreadable).arg(readBack.error));
+        prompts->warn(window, Tr(link_text::kExportUnreadable).arg(readBack.error));
     else if (!readBack.matches())
-        prompts->warn(window, Tr(linktext::kExportDiffers).arg(readBack.firstDifference));
+        prompts->warn(window, Tr(link_text::kExportDiffers).arg(readBack.firstDifference));
     else
         prompts->warn(window, Tr(text::Message::ExportDone));
 }

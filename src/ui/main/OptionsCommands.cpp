@@ -66,7 +66,7 @@ void OptionsCommands::retranslate()
 {
     m_menu->menuAction()->setText(Tr(text::OptionsMenu::Menu));
     m_port->setText(Tr(text::OptionsMenu::SerialPort));
-    m_verifyAfterTransmit->setText(Tr(linktext::kVerifyAfterTransmit));
+    m_verifyAfterTransmit->setText(Tr(link_text::kVerifyAfterTransmit));
     m_languageMenu->menuAction()->setText(Tr(text::LanguageMenu::Menu));
     m_english->setText(Tr(text::LanguageMenu::English));
     m_french->setText(Tr(text::LanguageMenu::French));

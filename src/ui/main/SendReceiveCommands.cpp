@@ -88,10 +88,10 @@ void SendReceiveCommands::transmitSchedule()
                 m_context->showNote(count == 1 ? Tr(editor_text::kOneProgramTransmitted)
                                                : Tr(editor_text::kProgramsTransmitted).arg(count));
             } else if (report.verified()) {
-                m_context->showNote(linktext::VerifiedStatus(report, uiLanguage()));
+                m_context->showNote(link_text::VerifiedStatus(report, uiLanguage()));
             } else {
                 m_context->prompts()->warn(m_context->window(),
-                                           linktext::MismatchWarning(report, uiLanguage()).join(QLatin1Char('\n')));
+                                           link_text::MismatchWarning(report, uiLanguage()).join(QLatin1Char('\n')));
             }
         });
 }

@@ -29,19 +29,19 @@ bool ConfirmDespiteScheduleErrors(Prompts &prompts, QWidget *parent, const Progr
             lines += QStringLiteral("%1 : %2\n").arg(ZeroPadded(f.program, 3), f.message);
         }
         if (const int count = ErrorCount(errors); count > kShownErrors)
-            lines += Tr(CheckText::MoreErrors, language).arg(count - kShownErrors) + QLatin1Char('\n');
+            lines += Tr(check_text::kMoreErrors, language).arg(count - kShownErrors) + QLatin1Char('\n');
         return lines;
     };
     // No answer sends what the player cannot hold.
     if (const QList<Finding> stoppers = TransferStoppers(findings); !stoppers.isEmpty()) {
-        prompts.error(parent, Tr(CheckText::TransferRefused, language).arg(listed(stoppers)));
+        prompts.error(parent, Tr(check_text::kTransferRefused, language).arg(listed(stoppers)));
         return false;
     }
     const int errors = ErrorCount(findings);
     if (errors == 0)
         return true;
     return prompts.askYesNoDefaultNo(parent,
-                                     Tr(CheckText::ConfirmErrors, language).arg(QString::number(errors), listed(findings)));
+                                     Tr(check_text::kConfirmErrors, language).arg(QString::number(errors), listed(findings)));
 }
 
 } // namespace horalis

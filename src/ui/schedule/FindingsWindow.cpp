@@ -111,8 +111,8 @@ FindingsWindow::FindingsWindow(ProjectDocument *document, QWidget *parent)
 void FindingsWindow::applyLanguage()
 {
     const Language language = uiLanguage();
-    setWindowTitle(Tr(CheckText::WindowTitle, language));
-    m_list->setHeaderLabels({Tr(CheckText::ProgramColumn, language), Tr(CheckText::MessageColumn, language)});
+    setWindowTitle(Tr(check_text::kWindowTitle, language));
+    m_list->setHeaderLabels({Tr(check_text::kProgramColumn, language), Tr(check_text::kMessageColumn, language)});
     m_findings->refresh();
     fill();
 }
@@ -141,7 +141,7 @@ void FindingsWindow::fill()
         item->setIcon(0, SeverityIcon(f.severity));
         // A long message in a narrow window is cut: the tooltip holds it whole.
         item->setToolTip(1, f.message);
-        item->setToolTip(0, Tr(f.severity == Severity::Error ? CheckText::Error : CheckText::Warning, language));
+        item->setToolTip(0, Tr(f.severity == Severity::Error ? check_text::kError : check_text::kWarning, language));
         item->setData(0, kRowRole, f.row);
         const QString key = KindName(f.kind) + QLatin1Char(':') + QString::number(f.row);
         item->setData(0, Qt::UserRole, key);
@@ -158,8 +158,8 @@ void FindingsWindow::fill()
     m_list->viewport()->update();
 
     const int errors = ErrorCount(findings);
-    m_summary->setText(findings.isEmpty() ? Tr(CheckText::NoProblem, language)
-                                          : Tr(CheckText::Summary, language).arg(errors).arg(findings.size() - errors));
+    m_summary->setText(findings.isEmpty() ? Tr(check_text::kNoProblem, language)
+                                          : Tr(check_text::kSummary, language).arg(errors).arg(findings.size() - errors));
 }
 
 void FindingsWindow::activate(QTreeWidgetItem *item)

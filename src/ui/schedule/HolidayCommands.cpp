@@ -77,7 +77,7 @@ void HolidayCommands::holidayPeriod()
         m_prompts->warn(m_window, HolidaySummary(plan, periods.constFirst(), uiLanguage()));
         return;
     }
-    add(plan, int(DocumentText::HolidayPeriod));
+    add(plan, document_text::kHolidayPeriod);
 }
 
 void HolidayCommands::holidayCalendar()
@@ -108,7 +108,7 @@ void HolidayCommands::holidayCalendar()
         m_prompts->warn(m_window, HolidaySummary(plan, periods.constFirst(), uiLanguage()));
         return;
     }
-    add(plan, int(DocumentText::HolidayPeriods));
+    add(plan, document_text::kHolidayPeriods);
 }
 
 void HolidayCommands::offerToSilenceReactivating(QList<HolidayPeriod> &periods, QDate day)
@@ -140,11 +140,11 @@ void HolidayCommands::offerToSilenceReactivating(QList<HolidayPeriod> &periods, 
     }
 }
 
-void HolidayCommands::add(const HolidayPlan &plan, int step)
+void HolidayCommands::add(const HolidayPlan &plan, const OwnText &step)
 {
     if (m_session) {
         const int first = m_document->count();
-        const SessionResult added = m_session->addPrograms(plan.programs, DocumentText(step));
+        const SessionResult added = m_session->addPrograms(plan.programs, step);
         if (!added.ok()) {
             m_prompts->warn(m_window, added.message);
             return;

@@ -4,6 +4,7 @@
 // Edit commands create this object in their menu.
 
 #include "model/ProgramList.h"
+#include "text/OwnTexts.h"
 
 #include <QDate>
 #include <QObject>
@@ -43,7 +44,7 @@ private:
     // Programs left on that would bring a silenced one back: asks whether to
     // silence them too, and adds them to every period when the answer is yes.
     void offerToSilenceReactivating(QList<HolidayPeriod> &periods, QDate today);
-    void add(const HolidayPlan &plan, int step);
+    void add(const HolidayPlan &plan, const OwnText &step);
 
     QWidget *m_window;
     ProjectDocument *m_document;
