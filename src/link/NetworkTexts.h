@@ -36,9 +36,14 @@ inline constexpr OwnText kBadAddress{
     "%1 is not a valid network port: write rfc2217://HOST:PORT or socket://HOST:PORT",
     "%1 no es un puerto de red válido: escriba rfc2217://HOST:PUERTO o socket://HOST:PUERTO",
     "%1 ist kein gültiger Netzwerkport: schreiben Sie rfc2217://HOST:PORT oder socket://HOST:PORT"};
+// The port dialog's hint in its empty field.
+inline constexpr OwnText kPortHint{
+    "/dev/ttyUSB0, rfc2217://HÔTE:PORT ou socket://HÔTE:PORT", "/dev/ttyUSB0, rfc2217://HOST:PORT or socket://HOST:PORT",
+    "/dev/ttyUSB0, rfc2217://HOST:PUERTO o socket://HOST:PUERTO", "/dev/ttyUSB0, rfc2217://HOST:PORT oder socket://HOST:PORT"};
 
 // Every entry above, for the completeness test.
 inline constexpr OwnText kAll[] = {kCannotReach,     kRefused,    kNoAnswer,       kHostNotFound, kNetworkFailure,
-                                   kNoComPortOption, kLineNotSet, kConnectionLost, kBadAddress};
+                                   kNoComPortOption, kLineNotSet, kConnectionLost, kBadAddress,
+                                   kPortHint};
 
 } // namespace horalis::network_text

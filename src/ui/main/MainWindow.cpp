@@ -129,6 +129,7 @@ MainWindow::MainWindow(Prompts *prompts, const QString &settingsPath, const QStr
     m_ioOption = settings.IOOption;
     m_ethernetOption = settings.EthernetOption;
     m_verifyAfterTransmitAction->setChecked(settings.VerifyAfterTransmit != 0);
+    m_typedPorts = settings.NetworkPortsUsed;
     m_comPortName = QStringLiteral("NONE");
 
     ApplyLanguage();
@@ -235,6 +236,7 @@ Settings MainWindow::currentSettings() const
     settings.IOOption = m_ioOption;
     settings.EthernetOption = m_ethernetOption;
     settings.VerifyAfterTransmit = m_verifyAfterTransmitAction->isChecked() ? 1 : 0;
+    settings.NetworkPortsUsed = m_typedPorts; // the network ones are kept
     return settings;
 }
 
