@@ -62,10 +62,14 @@ double transmitAndVerify(const QString &port, const ProgramList &programs, bool 
 void BM_TransmitVerifyOverRfc2217(benchmark::State &state)
 {
     ensureApplication();
+    // One player straight on its pseudo-terminal, one behind ser2net: a line
+    // that ser2net holds open is not shared.
     PlayerSimulator player;
+    PlayerSimulator served;
     player.setPaced(true);
+    served.setPaced(true);
     Ser2net server;
-    if (!player.start() || !server.start(player.portPath(), Ser2net::Kind::Rfc2217)) {
+    if (!player.start() || !served.start() || !server.start(served.portPath(), Ser2net::Kind::Rfc2217)) {
         state.SkipWithError(server.error().toLocal8Bit().constData());
         return;
     }

@@ -40,14 +40,18 @@ public:
             m_error = QStringLiteral("no temporary folder or free port");
             return false;
         }
-        const QString accepter = kind == Kind::Rfc2217 ? QStringLiteral("telnet(rfc2217),tcp,127.0.0.1,%1")
-                                                       : QStringLiteral("tcp,127.0.0.1,%1");
+        const QString accepter = kind == Kind::Rfc2217 ? QStringLiteral("telnet(rfc2217),tcp(nodelay),127.0.0.1,%1")
+                                                       : QStringLiteral("tcp(nodelay),127.0.0.1,%1");
         const QString config = QStringLiteral("%YAML 1.1\n---\n"
                                               "connection: &player\n"
                                               "  accepter: %1\n"
                                               "  connector: serialdev,%2,%3n81,local\n"
                                               "  options:\n"
-                                              "    kickolduser: true\n")
+                                              "    kickolduser: true\n"
+                                              // ser2net otherwise holds what the line sends for a few
+                                              // milliseconds to fill its packets: each acknowledgement
+                                              // would wait that long.
+                                              "    chardelay: false\n")
                                    .arg(accepter.arg(m_port), device)
                                    .arg(configuredBaud);
         QFile file(m_dir.filePath(QStringLiteral("ser2net.yaml")));
