@@ -39,7 +39,7 @@ ComPortDialog::ComPortDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ComPortDialog"));
     setModal(true);
-    resize(300, 280);
+    resize(380, 280); // wide enough for a network port URL
 
     PortList = new QListWidget(this);
     PortList->setObjectName(QStringLiteral("PortList"));
