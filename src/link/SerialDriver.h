@@ -82,6 +82,10 @@ public:
     // Why the last open or exchange failed, where the line can say more than
     // the result ("connection refused"); empty otherwise.
     QString failureDetail() const { return m_line ? m_line->failureDetail() : QString(); }
+    QString failureMessage(Language language) const
+    {
+        return m_line ? m_line->failureMessage(language) : QString();
+    }
 
     LinkResult SendCommand(quint8 byte);
     // Writes every frame, then waits for the one acknowledgement of the block.

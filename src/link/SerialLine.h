@@ -33,6 +33,14 @@ public:
     // Why the last open or exchange failed, in words fit for a message
     // ("connection refused"); empty when the result says it all.
     virtual QString failureDetail() const { return {}; }
+    // The whole message for the operator when the line can say more than the
+    // result's own message ("Cannot reach 10.0.0.7:2217: connection refused");
+    // empty otherwise.
+    virtual QString failureMessage(Language language) const
+    {
+        Q_UNUSED(language);
+        return {};
+    }
     virtual bool isOpen() const = 0;
     // False when the line reported an error while closing (it is closed anyway).
     virtual bool close() = 0;

@@ -153,11 +153,18 @@ LinkResult RunOnPort(SerialDriver &driver, const QString &portName, const std::f
         // "Opening Error" would send the user looking for a fault in the line.
         if (driver.portMissing())
             call(hooks.showMessage, link_text::NoSuchPortMessage(portName, hooks.language));
+        else if (const QString why = driver.failureMessage(hooks.language); !why.isEmpty())
+            call(hooks.showMessage, why);
         else
             call(hooks.showResult, code);
         return code;
     }
     code = operation ? operation() : LinkResult::Ok;
+    // A network line says what went wrong beyond the exchange's own error: the
+    // connection was lost.
+    if (code != LinkResult::Ok)
+        if (const QString why = driver.failureMessage(hooks.language); !why.isEmpty())
+            call(hooks.showMessage, why);
     const LinkResult closed = driver.ClosePort();
     return code == LinkResult::Ok ? closed : code;
 }

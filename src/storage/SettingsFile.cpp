@@ -17,6 +17,22 @@ namespace {
 
 constexpr const char *kTrue = "TRUE";
 constexpr const char *kVerifyAfterTransmitLabel = "Verify after Transmit";
+constexpr const char *kNetworkPortsLabel = "Network ports used";
+
+// Only what looks like a network port URL is kept: the line is split on
+// spaces, so anything else could not come back as it went.
+QStringList networkPorts(const QStringList &ports)
+{
+    QStringList kept;
+    for (const QString &port : ports) {
+        const QString url = port.trimmed();
+        const bool network = url.startsWith(QLatin1String("rfc2217://"), Qt::CaseInsensitive)
+                             || url.startsWith(QLatin1String("socket://"), Qt::CaseInsensitive);
+        if (network && !url.contains(QLatin1Char(' ')) && !kept.contains(url))
+            kept << url;
+    }
+    return kept.mid(std::max<qsizetype>(0, kept.size() - kNetworkPortsRemembered));
+}
 
 // A path is one line: one holding a line feed (possible on Linux) is not kept.
 QByteArray encodePath(const QString &path)
@@ -143,6 +159,13 @@ FileResult ReadSettings(QIODevice &device, Settings &settings)
             return tooLong();
         *option = line == kTrue ? 1 : 0;
     }
+    if (!next())
+        return tooLong();
+    if (line.isEmpty())
+        return FileResult::success();
+    if (!next())
+        return tooLong();
+    settings.NetworkPortsUsed = networkPorts(QString::fromUtf8(line).split(QLatin1Char(' '), Qt::SkipEmptyParts));
     return FileResult::success();
 }
 
@@ -183,6 +206,9 @@ QByteArray SettingsBytes(const Settings &s)
     QByteArray out;
     for (const QByteArray &l : lines)
         out.append(l).append("\r\n", 2);
+    // Without network ports the file stays as the programs before them wrote it.
+    if (const QStringList ports = networkPorts(s.NetworkPortsUsed); !ports.isEmpty())
+        out.append(kNetworkPortsLabel).append("\r\n").append(ports.join(QLatin1Char(' ')).toUtf8()).append("\r\n");
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include "text/Language.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <functional>
 
 class QIODevice;
@@ -25,7 +26,14 @@ struct Settings {
     // readers, which stop there, still read the file; a file without the pair
     // reads as 1.
     quint8 VerifyAfterTransmit = 1;
+    // The network ports (rfc2217://, socket://) chosen before, offered again
+    // by the port dialog: a pair after the verify pair, the URLs on one line
+    // separated by spaces, which no URL holds.
+    QStringList NetworkPortsUsed;
 };
+
+// How many network ports the settings file remembers, the latest last.
+inline constexpr int kNetworkPortsRemembered = 16;
 
 // A folder of the system's installed programs (/usr/bin, /usr/local/bin,
 // /bin...). A package put the program there: nothing of the user's belongs
@@ -50,7 +58,7 @@ FileResult ReadSettings(const QString &path, Settings &settings);
 // path line keeps the default.
 FileResult ReadSettings(QIODevice &device, Settings &settings);
 FileResult WriteSettings(const QString &path, const Settings &settings);
-// The 13 lines and the verify pair, CR LF. Paths go out in Windows-1252; a path that Windows-1252
+// The 13 lines, the verify pair and the network ports' pair, CR LF. Paths go out in Windows-1252; a path that Windows-1252
 // cannot hold goes out in UTF-8, which the reader recognises; a path holding a
 // line feed cannot be one line and goes out empty.
 QByteArray SettingsBytes(const Settings &settings);

@@ -194,3 +194,36 @@ TEST(SettingsFile, FailuresAreReported)
     EXPECT_FALSE(tooLong.ok);
     EXPECT_EQ(tooLong.line, 3);
 }
+
+TEST(SettingsFile, RemembersTheNetworkPortsAfterTheVerifyPair)
+{
+    Settings s;
+    s.NetworkPortsUsed = {QStringLiteral("rfc2217://10.0.0.7:2217"), QStringLiteral("/dev/ttyUSB0"),
+                          QStringLiteral("socket://[fe80::1]:4001"), QStringLiteral("rfc2217://10.0.0.7:2217")};
+    const QByteArray bytes = SettingsBytes(s);
+    // Local ports are not network ports, and each URL is kept once.
+    EXPECT_TRUE(bytes.endsWith("Verify after Transmit\r\nTRUE\r\nNetwork ports used\r\n"
+                               "rfc2217://10.0.0.7:2217 socket://[fe80::1]:4001\r\n"))
+        << bytes.toStdString();
+
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    Settings back;
+    ASSERT_TRUE(ReadSettings(buffer, back).ok);
+    EXPECT_EQ(back.NetworkPortsUsed,
+              QStringList({QStringLiteral("rfc2217://10.0.0.7:2217"), QStringLiteral("socket://[fe80::1]:4001")}));
+    EXPECT_EQ(back.ComPortName, QStringLiteral("NONE"));
+
+    // Only the latest are kept.
+    Settings many;
+    for (int i = 1; i <= kNetworkPortsRemembered + 3; ++i)
+        many.NetworkPortsUsed << QStringLiteral("socket://host:%1").arg(i);
+    QByteArray manyBytes = SettingsBytes(many);
+    QBuffer manyBuffer(&manyBytes);
+    manyBuffer.open(QIODevice::ReadOnly);
+    Settings manyBack;
+    ASSERT_TRUE(ReadSettings(manyBuffer, manyBack).ok);
+    ASSERT_EQ(manyBack.NetworkPortsUsed.size(), kNetworkPortsRemembered);
+    EXPECT_EQ(manyBack.NetworkPortsUsed.last(), QStringLiteral("socket://host:%1").arg(kNetworkPortsRemembered + 3));
+}

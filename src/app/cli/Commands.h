@@ -41,6 +41,8 @@ int runHoliday(const QStringList &args); // HolidayCommand.cpp
 int runSend(const QStringList &args);
 int runReceive(const QStringList &args);
 int runPorts(const QStringList &args);
+// Every player of a site file (DeployCommand.cpp).
+int runDeploy(const QStringList &args);
 
 // The schedule checks (CheckCommands.cpp).
 int runCheck(const QStringList &args);

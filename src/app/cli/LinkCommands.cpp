@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace horalis::cli {
@@ -26,8 +25,9 @@ void addPortOption(QCommandLineParser &parser)
 {
     parser.addOption({kPortOption,
                       QStringLiteral("The player's serial port: a device path (/dev/ttyUSB0, or the one "
-                                     "horalis-player-sim prints) or a name (ttyUSB0, COM3)."),
-                      QStringLiteral("path")});
+                                     "horalis-player-sim prints), a name (ttyUSB0, COM3), or a port served "
+                                     "over the network: rfc2217://HOST:PORT or socket://HOST:PORT."),
+                      QStringLiteral("port")});
 }
 
 // A bar on stderr while the 255 slots go by, and the messages the editor
@@ -87,22 +87,11 @@ std::optional<QString> portOf(const QCommandLineParser &parser, const QString &c
         usageError(command, QStringLiteral("one --port only"));
         return std::nullopt;
     }
-    return parser.value(kPortOption);
-}
-
-// What tells one device from another: the device number of a device file,
-// else the file itself, else the cleaned path. A bare name (ttyUSB0) is
-// looked for under /dev.
-QString deviceOf(const QString &port)
-{
-    const QString path = port.contains(QLatin1Char('/')) ? port : QStringLiteral("/dev/") + port;
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
-        if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
-            return QStringLiteral("device %1").arg(quint64(st.st_rdev));
-        return QStringLiteral("file %1:%2").arg(quint64(st.st_dev)).arg(quint64(st.st_ino));
+    if (const QString problem = PortProblem(parser.value(kPortOption)); !problem.isEmpty()) {
+        usageError(command, problem);
+        return std::nullopt;
     }
-    return QStringLiteral("path ") + QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return parser.value(kPortOption);
 }
 
 // Every --port given, each once.
@@ -121,7 +110,11 @@ std::optional<QStringList> portsOf(const QCommandLineParser &parser, const QStri
     // transfers on one line.
     QList<QString> devices;
     for (const QString &port : ports) {
-        const QString device = deviceOf(port);
+        if (const QString problem = PortProblem(port); !problem.isEmpty()) {
+            usageError(command, problem);
+            return std::nullopt;
+        }
+        const QString device = PortIdentity(port);
         if (const qsizetype first = devices.indexOf(device); first >= 0) {
             usageError(command, QStringLiteral("--port %1 and --port %2 are the same device").arg(ports[first], port));
             return std::nullopt;

@@ -29,6 +29,7 @@ const Command kCommands[] = {
     {"send", "Transmit a project file's programs to the player on --port.", runSend},
     {"receive", "Receive the player's programs on --port into a new project file.", runReceive},
     {"ports", "List the usable serial ports.", runPorts},
+    {"deploy", "Transmit each player of a site file its own project, several at a time.", runDeploy},
     {"agenda", "Print what a project fires day by day: text, JSON or iCalendar.", runAgenda},
     {"holiday", "Add holiday periods (dates or an iCalendar file) to a project file.", runHoliday},
     {"print", "Write the printed schedule of a project file as a PDF.", runPrint, true},

@@ -1,5 +1,8 @@
 #include "ui/dialogs/ComPortDialog.h"
 
+#include "link/NetworkPort.h"
+#include "link/NetworkTexts.h"
+
 #include "text/Catalogue.h"
 #include "ui/UiLanguage.h"
 
@@ -36,7 +39,7 @@ ComPortDialog::ComPortDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ComPortDialog"));
     setModal(true);
-    resize(300, 280);
+    resize(380, 280); // wide enough for a network port URL
 
     PortList = new QListWidget(this);
     PortList->setObjectName(QStringLiteral("PortList"));
@@ -70,8 +73,7 @@ ComPortDialog::ComPortDialog(QWidget *parent) : QDialog(parent)
             accept();
     });
     connect(PortEdit, &QLineEdit::textEdited, this, &ComPortDialog::portTextEdited);
-    connect(PortEdit, &QLineEdit::textChanged, this,
-            [this](const QString &text) { OKBtn->setEnabled(!text.trimmed().isEmpty()); });
+    connect(PortEdit, &QLineEdit::textChanged, this, [this](const QString &text) { portTextChanged(text); });
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     retranslate();
@@ -114,6 +116,18 @@ void ComPortDialog::retranslate()
     setWindowTitle(withoutAccessKey(Tr(text::OptionsMenu::SerialPort)));
     OKBtn->setText(Tr(text::Properties::Ok));
     CancelBtn->setText(Tr(text::Properties::Cancel));
+    PortEdit->setPlaceholderText(Tr(network_text::kPortHint));
+    portTextChanged(PortEdit->text());
+}
+
+void ComPortDialog::portTextChanged(const QString &text)
+{
+    // A network port that cannot be parsed would only fail when the transfer
+    // starts: it is refused here, with the form it needs.
+    const QString trimmed = text.trimmed();
+    const bool malformed = IsNetworkPortName(trimmed) && !ParseNetworkPort(trimmed);
+    OKBtn->setEnabled(!trimmed.isEmpty() && !malformed);
+    PortEdit->setToolTip(malformed ? Tr(network_text::kBadAddress).arg(trimmed) : QString());
 }
 
 void ComPortDialog::listSelectionChanged()

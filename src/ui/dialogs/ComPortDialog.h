@@ -1,7 +1,8 @@
 #pragma once
 // Chooses the serial port that links the editor to the player: one of the
 // ports the machine reports, or a device path typed in (a pseudo-terminal or a
-// port the listing misses).
+// port the listing misses), or a port served over the network
+// (rfc2217://HOST:PORT, socket://HOST:PORT).
 
 #include <QDialog>
 #include <QStringList>
@@ -32,6 +33,7 @@ private:
     void retranslate();
     void listSelectionChanged();
     void portTextEdited(const QString &text);
+    void portTextChanged(const QString &text);
 
     QListWidget *PortList;
     QLineEdit *PortEdit;

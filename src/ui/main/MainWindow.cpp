@@ -104,6 +104,7 @@ MainWindow::MainWindow(Prompts *prompts, const QString &settingsPath, const QStr
     m_ioOption = settings.IOOption;
     m_ethernetOption = settings.EthernetOption;
     m_options->setVerifyAfterTransmit(settings.VerifyAfterTransmit != 0);
+    m_options->setPortsUsed(settings.NetworkPortsUsed);
 
     announceLanguage();
     // Whoever changes the language (a menu command, a test), the window
@@ -252,6 +253,7 @@ Settings MainWindow::currentSettings() const
     settings.IOOption = m_ioOption;
     settings.EthernetOption = m_ethernetOption;
     settings.VerifyAfterTransmit = m_options->verifyAfterTransmit() ? 1 : 0;
+    settings.NetworkPortsUsed = m_options->portsUsed(); // the settings file keeps the network ones
     return settings;
 }
 

@@ -35,6 +35,9 @@ public:
 
 public slots:
     void choosePort();
+    // The ports chosen or typed before, offered again in the port dialog.
+    const QStringList &portsUsed() const { return m_typedPorts; }
+    void setPortsUsed(const QStringList &ports) { m_typedPorts = ports; }
     void chooseFrench();
     void chooseEnglish();
     void chooseSpanish();

@@ -1,5 +1,6 @@
 #include "ui/main/PortChoice.h"
 
+#include "link/NetworkPort.h"
 #include "ui/Prompts.h"
 #include "ui/dialogs/ComPortDialog.h"
 
@@ -19,9 +20,12 @@ QString ChooseComPort(Prompts &prompts, ComPortDialog &dialog, const QString &cu
     const QString now = current.trimmed();
     const bool chosen = !now.isEmpty() && now != QLatin1String("NONE");
     const QStringList own = chosen ? typed + QStringList{now} : typed;
+    // The ports seen, then the paths typed, then the network ports used before.
+    QStringList network;
     for (const QString &path : own)
-        if (!ports.contains(path))
-            ports << path;
+        if (!ports.contains(path) && !network.contains(path))
+            (IsNetworkPortName(path) ? network : ports) << path;
+    ports << network;
     dialog.setPorts(ports);
     dialog.setCurrentPort(current);
     if (prompts.execDialog(&dialog) != QDialog::Accepted)
