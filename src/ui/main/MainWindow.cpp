@@ -9,6 +9,7 @@
 #include "text/LanguageManager.h"
 #include "ui/Prompts.h"
 #include "ui/UiLanguage.h"
+#include "ui/access/AccessibleNames.h"
 #include "ui/dialogs/PropertiesDialog.h"
 #include "ui/dialogs/VerificationWindow.h"
 #include "ui/main/EditorPanel.h"
@@ -61,6 +62,7 @@ MainWindow::MainWindow(Prompts *prompts, const QString &settingsPath, const QStr
     , m_model(new ProgramListModel(m_document, this))
 {
     setObjectName(QStringLiteral("Form1"));
+    InstallAccessibility();
     const QString exeDir = executableDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : executableDirectory;
     // Installed, the program sits in /usr/bin: the first export then starts
     // at home rather than among the system's programs.

@@ -14,6 +14,7 @@
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QScrollArea>
@@ -183,8 +184,17 @@ WeekWindow::WeekWindow(ProjectDocument *document, QWidget *parent)
     connect(m_next, &QToolButton::clicked, this, &WeekWindow::nextWeek);
     connect(m_today, &QToolButton::clicked, this, &WeekWindow::thisWeek);
     connect(m_view, &WeekView::programActivated, this, &WeekWindow::programActivated);
-    connect(m_table, &QTableView::clicked, this, [this](const QModelIndex &index) {
+    const auto rowActivated = [this](const QModelIndex &index) {
         emit programActivated(index.data(Qt::UserRole).toInt());
+    };
+    connect(m_table, &QTableView::clicked, this, rowActivated);
+    // Enter on a row, as a click on it.
+    connect(m_table, &QTableView::activated, this, rowActivated);
+    // The grid takes the focus as the tab opens, so the arrows reach its marks.
+    m_tabs->setFocusProxy(nullptr);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (m_tabs->hasFocus() || isActiveWindow())
+            (tab == 0 ? static_cast<QWidget *>(m_view) : m_table)->setFocus(Qt::TabFocusReason);
     });
 
     for (auto signal : {&ProjectDocument::programInserted, &ProjectDocument::programRemoved,
@@ -276,6 +286,16 @@ void WeekWindow::ApplyLanguage()
     m_stale = true;
     if (isVisible())
         recompute();
+}
+
+void WeekWindow::keyPressEvent(QKeyEvent *event)
+{
+    // A window beside the editor: Escape puts it away, as its close box does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void WeekWindow::changeEvent(QEvent *event)
