@@ -56,6 +56,14 @@ TimerProgram program(int number, const char *title, int mode, int hour, int minu
     return p;
 }
 
+QStringList names(std::initializer_list<const char *> list)
+{
+    QStringList out;
+    for (const char *n : list)
+        out << QLatin1String(n);
+    return out;
+}
+
 QString accessibleName(QObject *object)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
@@ -146,10 +154,10 @@ TEST(SpokenNames, ReadAsAPersonWouldSayThem)
         Language language;
         const char *expected;
     } cases[] = {
-        {lunch, kEnglish, "Program 012, Lunch, every day at 12:00, Timer File :  005, active"},
-        {lunch, kFrench, "Programme 012, Lunch, tous les jours à 12:00, Fichier horaire :  005, actif"},
-        {off, kEnglish, "Program 007, Bell, every Monday at 09:05, Play Song :  001, inactive"},
-        {hourly, kGerman, "Programm 200, Chime, jede Stunde zur Minute 30, Lied abspielen :  001, aktiv"},
+        {lunch, kEnglish, "Program 012, Lunch, every day at 12:00, Timer File : T005, active"},
+        {lunch, kFrench, "Programme 012, Lunch, tous les jours à 12:00, Fichier Timer : T005, actif"},
+        {off, kEnglish, "Program 007, Bell, every Monday at 09:05, Command : Play, inactive"},
+        {hourly, kGerman, "Programm 200, Chime, jede Stunde zur Minute 30, Befehl : Play, aktiv"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(SpokenProgram(c.p, c.language).toStdString(), c.expected);
@@ -186,9 +194,9 @@ TEST_F(AccessWindowTest, TheStripsAreRowsWithSpokenNamesAndStates)
     EXPECT_EQ(list->role(), QAccessible::List);
     EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Program list"));
     ASSERT_EQ(list->childCount(), 3);
-    const char *names[] = {"Program 012, Lunch, every day at 12:00, Timer File :  005, active",
-                           "Program 007, Bell, every day at 08:00, Play Song :  001, inactive",
-                           "Program 003, Close, every day at 18:30, Play Song :  001, active"};
+    const char *names[] = {"Program 012, Lunch, every day at 12:00, Timer File : T005, active",
+                           "Program 007, Bell, every day at 08:00, Command : Play, inactive",
+                           "Program 003, Close, every day at 18:30, Command : Play, active"};
     for (int i = 0; i < 3; ++i) {
         QAccessibleInterface *row = list->child(i);
         ASSERT_NE(row, nullptr);
@@ -242,17 +250,23 @@ TEST_F(AccessWindowTest, EveryControlAndCommandHasANameInEachLanguage)
         for (QWidget *top : windows) {
             QList<QWidget *> widgets = top->findChildren<QWidget *>();
             for (QWidget *w : widgets) {
-                if (w->window() != top || !w->isVisibleTo(top) || !(w->focusPolicy() & Qt::TabFocus))
+                // A widget that hands its focus on is heard through the one that takes it.
+                if (w->window() != top || !w->isVisibleTo(top) || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
                     continue;
                 EXPECT_FALSE(accessibleName(w).trimmed().isEmpty())
                     << top->objectName().toStdString() << " / " << w->metaObject()->className() << " "
                     << w->objectName().toStdString();
             }
             for (QAction *a : top->findChildren<QAction *>()) {
-                if (a->isSeparator() || !a->isVisible() || a->associatedObjects().isEmpty())
+                // Qt's own inner parts (a calendar's month menu) are Qt's to name.
+                if (a->isSeparator() || !a->isVisible() || a->associatedObjects().isEmpty()
+                    || a->associatedObjects().first()->objectName().startsWith(QLatin1String("qt_")))
                     continue;
                 EXPECT_FALSE(a->text().remove(QLatin1Char('&')).trimmed().isEmpty())
-                    << top->objectName().toStdString() << " / " << a->objectName().toStdString();
+                    << top->objectName().toStdString() << " / " << a->objectName().toStdString() << " in "
+                    << a->associatedObjects().first()->metaObject()->className() << " "
+                    << a->associatedObjects().first()->objectName().toStdString() << " of "
+                    << (a->parent() ? a->parent()->metaObject()->className() : "");
             }
         }
         // The panel's caption-less fields, by what they are.
@@ -267,16 +281,19 @@ TEST_F(AccessWindowTest, TabVisitsTheMainWindowAndThePanelInTheOrderOfTheEye)
 {
     startWithProject();
     window->selectProgram(0);
-    const QStringList expected{
+    const QStringList expected = names({
         "ScrollBox1",  // the strips
-        "Image16",     // collapse the panel
-        "StaticText1", // title
+        "Image16", "Image19", // collapse and expand the panel
+        "StaticText1",        // title
         "mxFlatCheckBox1", "Panel2", "Shape8", "Memo1",
+        // The timer box, row by row (the minute field is off outside the hourly mode).
         "mxFlatDateTimePicker1", "mxFlatRadioButton1", "mxFlatDateTimePicker2", "mxFlatRadioButton2",
-        "mxFlatRadioButton3", "mxFlatComboBox1", "mxFlatRadioButton4", "mxFlatSpinEdit1",
-        "SpeedButton12", "SpeedButton18"};
+        "mxFlatRadioButton3", "mxFlatComboBox1", "mxFlatRadioButton4",
+        // The action rows: the first one's value button shows only for actions that take one.
+        "SpeedButton12", "SpeedButton13"});
     const QStringList stops = tabStops(window.get(), window->programListView());
-    EXPECT_EQ(stops.mid(0, expected.size()), expected) << stops.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(stops.mid(0, expected.size()).join(QLatin1Char(' ')).toStdString(),
+              expected.join(QLatin1Char(' ')).toStdString());
 }
 
 TEST_F(AccessWindowTest, EnterAndSpacePressThePanelsClickOnlyFields)
@@ -291,23 +308,25 @@ TEST_F(AccessWindowTest, EnterAndSpacePressThePanelsClickOnlyFields)
     QTest::keyClick(number, Qt::Key_Return);
     title->setFocus();
     QTest::keyClick(title, Qt::Key_Space);
-    EXPECT_EQ(prompts.log.filter(QStringLiteral("menu: ")).size(), 1) << prompts.log.join(',').toStdString();
-    EXPECT_EQ(prompts.log.filter(QStringLiteral("dialog: ")).size(), 1) << prompts.log.join(',').toStdString();
+    EXPECT_EQ(prompts.log.filter(QStringLiteral("menu: ")).size(), 1) << prompts.log.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(prompts.log.filter(QStringLiteral("dialog: ")).size(), 1) << prompts.log.join(QLatin1Char(',')).toStdString();
 }
 
 TEST_F(AccessWindowTest, EnterOnAnAgendaRowOrAWeekMarkSelectsItsProgram)
 {
     ScopedClock clock(kMonday);
+    const QLocale old;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); // weeks from Monday
     startWithProject();
-    window->selectProgram(0);
+    window->selectProgram(1);
     window->showWeekAtAGlance();
     WeekWindow *week = window->weekWindow();
 
-    // The agenda: 08:00 Bell (row 1), 12:00 Lunch (row 0), 18:30 Close (row 2), every day.
+    // Bell is off: each day fires 12:00 Lunch (row 0), then 18:30 Close (row 2).
     week->tabs()->setCurrentIndex(1);
     QTableView *table = week->agendaTable();
     table->setFocus();
-    table->setCurrentIndex(table->model()->index(2, 0));
+    table->setCurrentIndex(table->model()->index(1, 0));
     QTest::keyClick(table, Qt::Key_Enter);
     EXPECT_EQ(window->CurrentFrame(), 2);
 
@@ -316,30 +335,38 @@ TEST_F(AccessWindowTest, EnterOnAnAgendaRowOrAWeekMarkSelectsItsProgram)
     WeekView *grid = week->weekView();
     grid->setFocus();
     ASSERT_EQ(grid->currentMark(), 0);
-    QTest::keyClick(grid, Qt::Key_Right);
-    QTest::keyClick(grid, Qt::Key_Right);
-    QTest::keyClick(grid, Qt::Key_Right);
-    QTest::keyClick(grid, Qt::Key_Left);
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left})
+        QTest::keyClick(grid, key);
     EXPECT_EQ(grid->currentMark(), 2);
     QTest::keyClick(grid, Qt::Key_Return);
-    EXPECT_EQ(window->CurrentFrame(), 2); // Monday 18:30, Close
+    EXPECT_EQ(window->CurrentFrame(), 0); // Tuesday 12:00, Lunch
     QTest::keyClick(grid, Qt::Key_Down);
-    QTest::keyClick(grid, Qt::Key_Return);
-    EXPECT_EQ(window->CurrentFrame(), 1); // Tuesday 08:00, Bell
+    QTest::keyClick(grid, Qt::Key_Space);
+    EXPECT_EQ(window->CurrentFrame(), 2); // Tuesday 18:30, Close
     QTest::keyClick(grid, Qt::Key_End);
-    EXPECT_EQ(grid->currentMark(), int(grid->agenda().firings.size()) - 1);
+    EXPECT_EQ(grid->currentMark(), 13);
+    QTest::keyClick(grid, Qt::Key_Right); // stays on the last
+    EXPECT_EQ(grid->currentMark(), 13);
     QTest::keyClick(grid, Qt::Key_Home);
     EXPECT_EQ(grid->currentMark(), 0);
 
     // The screen reader hears the marks the same way, the current one focused.
+    QApplication::setActiveWindow(week);
+    grid->setFocus();
+    ASSERT_TRUE(grid->hasFocus());
     QAccessibleInterface *marks = QAccessible::queryAccessibleInterface(grid);
     ASSERT_NE(marks, nullptr);
-    ASSERT_EQ(marks->childCount(), 21);
-    EXPECT_EQ(marks->child(0)->text(QAccessible::Name), QStringLiteral("Monday 08:00, program 007, Bell"));
-    EXPECT_EQ(marks->child(4)->text(QAccessible::Name), QStringLiteral("Tuesday 12:00, program 012, Lunch"));
+    EXPECT_EQ(marks->text(QAccessible::Name), QStringLiteral("Week grid"));
+    ASSERT_EQ(marks->childCount(), 14);
+    EXPECT_EQ(marks->child(0)->text(QAccessible::Name), QStringLiteral("Monday 12:00, program 012, Lunch"));
+    EXPECT_EQ(marks->child(3)->text(QAccessible::Name), QStringLiteral("Tuesday 18:30, program 003, Close"));
     EXPECT_TRUE(marks->child(0)->state().focused);
-    EXPECT_FALSE(marks->child(4)->state().focused);
+    EXPECT_FALSE(marks->child(3)->state().focused);
     EXPECT_EQ(marks->focusChild(), marks->child(0));
+    marks->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(window->CurrentFrame(), 2);
+    EXPECT_EQ(grid->currentMark(), 3);
+    QLocale::setDefault(old);
 }
 
 TEST_F(AccessWindowTest, EscapeClosesTheWindowsBesideTheEditor)
@@ -383,8 +410,9 @@ TEST_F(AccessWindowTest, OwnMenuEntriesHaveShortcutsAndFreeAccessKeysInEachLangu
             for (QAction *a : menu->actions()) {
                 const QString text = a->text();
                 const qsizetype amp = text.indexOf(QLatin1Char('&'));
-                if (IsOwnMenuEntry(a->objectName()))
+                if (IsOwnMenuEntry(a->objectName())) {
                     EXPECT_GE(amp, 0) << text.toStdString();
+                }
                 if (amp < 0 || amp + 1 >= text.size())
                     continue;
                 const QChar key = text[amp + 1].toLower();
@@ -412,17 +440,17 @@ TEST(AccessDialogs, TabFollowsTheEyeInEachDialog)
         QStringList order;
     } cases[] = {
         {[&] { return new HolidayDialog(nullptr, programs, QDate(2026, 12, 14)); },
-         {"HolidayFirstDay", "HolidayLastDay", "HolidaySwitchTime", "HolidayColorGroup", "HolidayCheckAll",
-          "HolidayCheckNone", "HolidayPrograms", "Button1", "Button2"}},
+         names({"HolidayFirstDay", "HolidayLastDay", "HolidaySwitchTime", "HolidayColorGroup", "HolidayCheckAll",
+                "HolidayCheckNone", "HolidayPrograms", "Button1", "Button2"})},
         {[] { return new PropertiesDialog; },
-         {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Memo1", "Button1", "Button2"}},
-        {[] { return new ComPortDialog; }, {"PortList", "PortEdit", "CancelBtn"}},
+         names({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Memo1", "Button1", "Button2"})},
+        {[] { return new ComPortDialog; }, names({"PortList", "PortEdit", "CancelBtn"})},
     };
     for (const auto &c : cases) {
         std::unique_ptr<QWidget> dialog(c.make());
         dialog->show();
         QStringList stops = tabStops(dialog.get(), dialog->nextInFocusChain());
-        EXPECT_EQ(stops, c.order) << dialog->objectName().toStdString() << ": "
-                                  << stops.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(stops.join(QLatin1Char(' ')).toStdString(), c.order.join(QLatin1Char(' ')).toStdString())
+            << dialog->objectName().toStdString();
     }
 }

@@ -57,10 +57,15 @@ inline constexpr OwnText kAgenda{"Agenda de la semaine", "Agenda of the week", "
 inline constexpr OwnText kHolidayPrograms{"Programmes à faire taire", "Programs to silence", "Programas a silenciar",
                                           "Stummzuschaltende Programme"};
 
+inline constexpr OwnText kPortList{"Ports trouvés", "Ports found", "Puertos encontrados", "Gefundene Anschlüsse"};
+inline constexpr OwnText kPortPath{"Port du lecteur", "Port of the player", "Puerto del reproductor",
+                                   "Anschluss des Players"};
+
 inline constexpr OwnText kAll[] = {
     kProgramRow,  kOnDateAt,   kEveryDayAt,     kEveryWeekdayAt, kEveryHourAt, kNoSchedule,   kNoAction,
     kActive,      kInactive,   kWeekMark,       kProgramList,    kWeekGrid,    kProgramNumber, kColour,
     kProgramTitle, kComments,  kCollapsePanel,  kExpandPanel,    kClock,       kDate,         kWeekDay,
-    kMinute,      kActionRow,  kActionValue,    kFindings,       kAgenda,      kHolidayPrograms};
+    kMinute,      kActionRow,  kActionValue,    kFindings,       kAgenda,      kHolidayPrograms,
+    kPortList,    kPortPath};
 
 } // namespace horalis::access_text

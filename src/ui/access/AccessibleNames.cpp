@@ -4,6 +4,7 @@
 #include "ui/access/AccessTexts.h"
 #include "ui/access/AccessibleViews.h"
 #include "ui/access/KeyboardAccess.h"
+#include "ui/access/Palettes.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -26,6 +27,8 @@ constexpr std::pair<const char *, const OwnText *> kNamed[] = {
     {"mxFlatComboBox1", &access_text::kWeekDay},     {"mxFlatSpinEdit1", &access_text::kMinute},
     {"Memo1", &access_text::kComments},               {"FindingsList", &access_text::kFindings},
     {"AgendaTable", &access_text::kAgenda},           {"HolidayPrograms", &access_text::kHolidayPrograms},
+    {"PortList", &access_text::kPortList},            {"PortEdit", &access_text::kPortPath},
+    {"Edit2", &access_text::kProgramTitle},           {"Memo2", &access_text::kComments},
 };
 
 // The editor panel's fields that do their work on a click only.
@@ -76,6 +79,15 @@ void nameControls(QWidget *window)
         for (const auto &[objectName, text] : kNamed)
             if (name == QLatin1String(objectName))
                 w->setAccessibleName(Tr(*text, language));
+    }
+    // A field built of parts (a spin box's text line) takes its focus on an
+    // inner part: the part answers to the field's name.
+    for (QWidget *w : std::as_const(widgets)) {
+        QWidget *inner = w->focusProxy();
+        if (!inner || !inner->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (QAccessibleInterface *outer = QAccessible::queryAccessibleInterface(w))
+            inner->setAccessibleName(outer->text(QAccessible::Name));
     }
 }
 
@@ -136,6 +148,7 @@ private:
 
 void MakeAccessible(QWidget *window)
 {
+    RegisterEditorInterfaces(window);
     nameControls(window);
     GiveMenuKeys(window);
     for (QWidget *w : window->findChildren<QWidget *>()) {
@@ -155,6 +168,7 @@ void InstallAccessibility()
     if (installed || !qApp)
         return;
     installed = true;
+    ApplyPaletteFromEnvironment();
     QAccessible::installFactory(&EditorAccessibleFactory);
     qApp->installEventFilter(new AccessFilter(qApp));
 }

@@ -16,7 +16,8 @@ void MakeAccessible(QWidget *window);
 // Once per application: installs the accessibility factory and a filter that
 // runs MakeAccessible on every window as it shows and again when the
 // language changes, presses the click-only fields on Enter and Space, and
-// rings them while they have the focus.
+// rings them while they have the focus. Applies the palette the environment
+// asks for (Palettes.h).
 void InstallAccessibility();
 
 } // namespace horalis

@@ -47,6 +47,7 @@ public:
     virtual void activateItem(int index) = 0;
     virtual int currentItem() const = 0;
     QAccessible::Role itemRole() const { return m_itemRole; }
+    QWidget *viewWidget() const { return widget(); }
 
     int childCount() const override { return itemCount(); }
     QAccessibleInterface *child(int index) const override;
@@ -91,7 +92,7 @@ public:
         if (!isValid())
             return {};
         const QRect r = m_owner->itemRect(m_index);
-        return QRect(m_owner->widget()->mapToGlobal(r.topLeft()), r.size());
+        return QRect(m_owner->viewWidget()->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override { return m_owner->itemRole(); }
     QAccessible::State state() const override
@@ -99,7 +100,7 @@ public:
         QAccessible::State s = isValid() ? m_owner->itemState(m_index) : QAccessible::State();
         s.selectable = true;
         s.focusable = true;
-        if (!m_owner->widget()->isVisible() || !m_owner->widget()->rect().intersects(m_owner->itemRect(m_index)))
+        if (!m_owner->viewWidget()->isVisible() || !m_owner->viewWidget()->rect().intersects(m_owner->itemRect(m_index)))
             s.offscreen = true;
         return s;
     }
@@ -352,6 +353,22 @@ QAccessibleInterface *EditorAccessibleFactory(const QString &className, QObject 
                                        number <= 17 ? access_text::kActionRow : access_text::kActionValue);
     }
     return nullptr;
+}
+
+void RegisterEditorInterfaces(QWidget *window)
+{
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->property("horalisAccessible").toBool())
+            continue;
+        const QString className = QLatin1String(w->metaObject()->className());
+        // The editor's own classes reach the factory through Qt's lookup.
+        if (className.startsWith(QLatin1String("horalis::")))
+            continue;
+        if (QAccessibleInterface *iface = EditorAccessibleFactory(className, w)) {
+            QAccessible::registerAccessibleInterface(iface);
+            w->setProperty("horalisAccessible", true);
+        }
+    }
 }
 
 } // namespace horalis

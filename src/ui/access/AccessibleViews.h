@@ -7,11 +7,17 @@
 class QAccessibleInterface;
 class QObject;
 class QString;
+class QWidget;
 
 namespace horalis {
 
 // The accessibility factory of the editor's own widgets; given to
 // QAccessible::installFactory once (InstallAccessibility does it).
 QAccessibleInterface *EditorAccessibleFactory(const QString &className, QObject *object);
+
+// Qt's own factory answers first for its plain classes (a QLabel, a
+// QToolButton), so the editor's readings of those are registered for their
+// widgets directly, before anyone asks. Safe to call again.
+void RegisterEditorInterfaces(QWidget *window);
 
 } // namespace horalis

@@ -153,6 +153,8 @@ WeekWindow::WeekWindow(ProjectDocument *document, QWidget *parent)
     auto *scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("WeekScroll"));
     scroll->setWidgetResizable(true);
+    // The grid inside takes the focus; the frame around it is no stop of its own.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(m_view);
 
     m_model = new AgendaModel(this);
@@ -191,7 +193,6 @@ WeekWindow::WeekWindow(ProjectDocument *document, QWidget *parent)
     // Enter on a row, as a click on it.
     connect(m_table, &QTableView::activated, this, rowActivated);
     // The grid takes the focus as the tab opens, so the arrows reach its marks.
-    m_tabs->setFocusProxy(nullptr);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
         if (m_tabs->hasFocus() || isActiveWindow())
             (tab == 0 ? static_cast<QWidget *>(m_view) : m_table)->setFocus(Qt::TabFocusReason);
