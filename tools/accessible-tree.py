@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Walks the accessible tree of a running application through AT-SPI and fails
 on any focusable, showing object without a name.
 
@@ -59,7 +59,10 @@ def main():
 
     app = find_app(args.app, args.wait)
     if app is None:
-        print(f"accessible-tree: no application {args.app!r} on the accessibility bus", file=sys.stderr)
+        desktop = pyatspi.Registry.getDesktop(0)
+        present = [desktop.getChildAtIndex(i).name for i in range(desktop.childCount)]
+        print(f"accessible-tree: no application {args.app!r} on the accessibility bus (found {present})",
+              file=sys.stderr)
         return 1
 
     nameless = []

@@ -57,6 +57,8 @@ inline constexpr OwnText kAgenda{"Agenda de la semaine", "Agenda of the week", "
 inline constexpr OwnText kHolidayPrograms{"Programmes à faire taire", "Programs to silence", "Programas a silenciar",
                                           "Stummzuschaltende Programme"};
 
+// The week window's two pages together.
+inline constexpr OwnText kWeekPages{"Semaine et agenda", "Week and agenda", "Semana y agenda", "Woche und Agenda"};
 inline constexpr OwnText kPortList{"Ports trouvés", "Ports found", "Puertos encontrados", "Gefundene Anschlüsse"};
 inline constexpr OwnText kPortPath{"Port du lecteur", "Port of the player", "Puerto del reproductor",
                                    "Anschluss des Players"};
@@ -66,6 +68,6 @@ inline constexpr OwnText kAll[] = {
     kActive,      kInactive,   kWeekMark,       kProgramList,    kWeekGrid,    kProgramNumber, kColour,
     kProgramTitle, kComments,  kCollapsePanel,  kExpandPanel,    kClock,       kDate,         kWeekDay,
     kMinute,      kActionRow,  kActionValue,    kFindings,       kAgenda,      kHolidayPrograms,
-    kPortList,    kPortPath};
+    kPortList,    kPortPath,   kWeekPages};
 
 } // namespace horalis::access_text

@@ -29,6 +29,7 @@ constexpr std::pair<const char *, const OwnText *> kNamed[] = {
     {"AgendaTable", &access_text::kAgenda},           {"HolidayPrograms", &access_text::kHolidayPrograms},
     {"PortList", &access_text::kPortList},            {"PortEdit", &access_text::kPortPath},
     {"Edit2", &access_text::kProgramTitle},           {"Memo2", &access_text::kComments},
+    {"WeekTabs", &access_text::kWeekPages},
 };
 
 // The editor panel's fields that do their work on a click only.
