@@ -15,10 +15,12 @@
 #include "ui/dialogs/CommentaryDialog.h"
 #include "ui/dialogs/PropertiesDialog.h"
 #include "ui/dialogs/TitleDialog.h"
+#include "ui/dialogs/VerificationWindow.h"
 #include "ui/main/EditorPanel.h"
 #include "ui/main/ProgramListView.h"
 #include "ui/print/WeekDialog.h"
 #include "ui/schedule/FindingsWindow.h"
+#include "ui/schedule/HolidayCalendarDialog.h"
 #include "ui/schedule/HolidayDialog.h"
 #include "ui/schedule/WeekView.h"
 #include "ui/schedule/WeekWindow.h"
@@ -235,6 +237,11 @@ TEST_F(AccessWindowTest, EveryControlAndCommandHasANameInEachLanguage)
         [&] { return new AboutBox(window.get()); },
         [&] { return new HolidayDialog(window.get(), programs, QDate(2026, 12, 14)); },
         [&] { return new WeekDialog(window.get(), QDate(2026, 12, 14)); },
+        [&] {
+            return new HolidayCalendarDialog(window.get(), programs, {{QDate(2026, 12, 19), QDate(2027, 1, 3), QStringLiteral("Winter")}},
+                                             QDate(2026, 12, 14), QStringLiteral("school.ics"));
+        },
+        [&] { return new VerificationWindow(window.get()); },
     };
     for (const Language language : {kFrench, kEnglish, kSpanish, kGerman}) {
         SCOPED_TRACE(language);
@@ -442,6 +449,12 @@ TEST(AccessDialogs, TabFollowsTheEyeInEachDialog)
         {[&] { return new HolidayDialog(nullptr, programs, QDate(2026, 12, 14)); },
          names({"HolidayFirstDay", "HolidayLastDay", "HolidaySwitchTime", "HolidayColorGroup", "HolidayCheckAll",
                 "HolidayCheckNone", "HolidayPrograms", "Button1", "Button2"})},
+        {[&] {
+             return new HolidayCalendarDialog(nullptr, programs, {{QDate(2026, 12, 19), QDate(2027, 1, 3), QString()}},
+                                              QDate(2026, 12, 14), QStringLiteral("school.ics"));
+         },
+         names({"HolidayCalendarSwitchTime", "HolidayCalendarColorGroup", "HolidayCalendarPeriods",
+                "HolidayCalendarPrograms", "Button1", "Button2"})},
         {[] { return new PropertiesDialog; },
          names({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Memo1", "Button1", "Button2"})},
         {[] { return new ComPortDialog; }, names({"PortList", "PortEdit", "CancelBtn"})},

@@ -54,9 +54,6 @@ inline constexpr OwnText kActionValue{"Valeur de l'action %1 : %2", "Value of ac
 inline constexpr OwnText kFindings{"Constats", "Findings", "Hallazgos", "Befunde"};
 inline constexpr OwnText kAgenda{"Agenda de la semaine", "Agenda of the week", "Agenda de la semana",
                                  "Wochenagenda"};
-inline constexpr OwnText kHolidayPrograms{"Programmes à faire taire", "Programs to silence", "Programas a silenciar",
-                                          "Stummzuschaltende Programme"};
-
 // The week window's two pages together.
 inline constexpr OwnText kWeekPages{"Semaine et agenda", "Week and agenda", "Semana y agenda", "Woche und Agenda"};
 inline constexpr OwnText kPortList{"Ports trouvés", "Ports found", "Puertos encontrados", "Gefundene Anschlüsse"};
@@ -67,7 +64,7 @@ inline constexpr OwnText kAll[] = {
     kProgramRow,  kOnDateAt,   kEveryDayAt,     kEveryWeekdayAt, kEveryHourAt, kNoSchedule,   kNoAction,
     kActive,      kInactive,   kWeekMark,       kProgramList,    kWeekGrid,    kProgramNumber, kColour,
     kProgramTitle, kComments,  kCollapsePanel,  kExpandPanel,    kClock,       kDate,         kWeekDay,
-    kMinute,      kActionRow,  kActionValue,    kFindings,       kAgenda,      kHolidayPrograms,
+    kMinute,      kActionRow,  kActionValue,    kFindings,       kAgenda,
     kPortList,    kPortPath,   kWeekPages};
 
 } // namespace horalis::access_text

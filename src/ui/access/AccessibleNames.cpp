@@ -1,5 +1,6 @@
 #include "ui/access/AccessibleNames.h"
 
+#include "schedule/HolidayTexts.h"
 #include "ui/UiLanguage.h"
 #include "ui/access/AccessTexts.h"
 #include "ui/access/AccessibleViews.h"
@@ -26,10 +27,12 @@ constexpr std::pair<const char *, const OwnText *> kNamed[] = {
     {"mxFlatDateTimePicker1", &access_text::kClock}, {"mxFlatDateTimePicker2", &access_text::kDate},
     {"mxFlatComboBox1", &access_text::kWeekDay},     {"mxFlatSpinEdit1", &access_text::kMinute},
     {"Memo1", &access_text::kComments},               {"FindingsList", &access_text::kFindings},
-    {"AgendaTable", &access_text::kAgenda},           {"HolidayPrograms", &access_text::kHolidayPrograms},
+    {"AgendaTable", &access_text::kAgenda},           {"HolidayPrograms", &holiday_text::kProgramsToSilence},
     {"PortList", &access_text::kPortList},            {"PortEdit", &access_text::kPortPath},
     {"Edit2", &access_text::kProgramTitle},           {"Memo2", &access_text::kComments},
     {"WeekTabs", &access_text::kWeekPages},
+    {"HolidayCalendarPeriods", &holiday_text::kCalendarPeriods},
+    {"HolidayCalendarPrograms", &holiday_text::kProgramsToSilence},
 };
 
 // The editor panel's fields that do their work on a click only.
@@ -78,8 +81,13 @@ void nameControls(QWidget *window)
         if (name.isEmpty())
             continue;
         for (const auto &[objectName, text] : kNamed)
-            if (name == QLatin1String(objectName))
-                w->setAccessibleName(Tr(*text, language));
+            if (name == QLatin1String(objectName)) {
+                // A caption borrowed from the screen reads without its colon.
+                QString spoken = Tr(*text, language).trimmed();
+                while (spoken.endsWith(QLatin1Char(':')))
+                    spoken = spoken.chopped(1).trimmed();
+                w->setAccessibleName(spoken);
+            }
     }
     // A field built of parts (a spin box's text line) takes its focus on an
     // inner part: the part answers to the field's name.
