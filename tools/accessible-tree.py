@@ -6,7 +6,8 @@ on any focusable, showing object without a name.
 
 APP_NAME is the application's name on the accessibility bus. With --dump
 every object is printed (role, name, states). Each --expect NAME must be the
-name of some object of the tree. Exit status 0 when all is well, 1 otherwise.
+name of some object of the tree; a NAME ending in * matches any name that starts
+with what comes before it. Exit status 0 when all is well, 1 otherwise.
 """
 import argparse
 import sys
@@ -94,7 +95,9 @@ def main():
         print(f"accessible-tree: focusable object without a name: {entry}", file=sys.stderr)
         ok = False
     for expected in args.expect:
-        if expected not in names:
+        found = (any(n.startswith(expected[:-1]) for n in names) if expected.endswith("*")
+                 else expected in names)
+        if not found:
             print(f"accessible-tree: no object named {expected!r}", file=sys.stderr)
             ok = False
     return 0 if ok else 1
