@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QFocusFrame>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QToolButton>
 
@@ -59,16 +58,6 @@ QWidget *pressTarget(QWidget *widget)
     if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
         return area->viewport();
     return widget;
-}
-
-void click(QWidget *widget)
-{
-    const QPointF centre = QRectF(widget->rect()).center();
-    const QPointF global = widget->mapToGlobal(centre);
-    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QApplication::sendEvent(widget, &release);
 }
 
 void nameControls(QWidget *window)
@@ -127,7 +116,7 @@ protected:
             if (auto *button = qobject_cast<QAbstractButton *>(widget))
                 button->click();
             else
-                click(pressTarget(widget));
+                SendClick(pressTarget(widget));
             return true;
         }
         case QEvent::FocusIn:

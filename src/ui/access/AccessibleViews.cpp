@@ -225,18 +225,6 @@ public:
     int currentItem() const override { return view()->currentMark(); }
 };
 
-// Sends a left click to `widget`: what its owner does with a click, the
-// keyboard and the screen reader get too.
-void click(QWidget *widget)
-{
-    const QPointF centre = QRectF(widget->rect()).center();
-    const QPointF global = widget->mapToGlobal(centre);
-    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QApplication::sendEvent(widget, &release);
-}
-
 // A caption-less field of the editor panel that opens its editor on a click:
 // a button with a name of its own and its shown value as description.
 class PanelField : public QAccessibleWidget {
@@ -260,7 +248,7 @@ public:
     void doAction(const QString &name) override
     {
         if (name == pressAction())
-            click(widget());
+            SendClick(widget());
         else
             QAccessibleWidget::doAction(name);
     }
@@ -353,6 +341,16 @@ QAccessibleInterface *EditorAccessibleFactory(const QString &className, QObject 
                                        number <= 17 ? access_text::kActionRow : access_text::kActionValue);
     }
     return nullptr;
+}
+
+void SendClick(QWidget *widget)
+{
+    const QPointF centre = QRectF(widget->rect()).center();
+    const QPointF global = widget->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
 }
 
 void RegisterEditorInterfaces(QWidget *window)

@@ -20,4 +20,8 @@ QAccessibleInterface *EditorAccessibleFactory(const QString &className, QObject 
 // widgets directly, before anyone asks. Safe to call again.
 void RegisterEditorInterfaces(QWidget *window);
 
+// A left click at the middle of `widget`: what its owner does with a click,
+// the keyboard and the screen reader get too.
+void SendClick(QWidget *widget);
+
 } // namespace horalis

@@ -194,8 +194,12 @@ WeekWindow::WeekWindow(ProjectDocument *document, QWidget *parent)
     connect(m_table, &QTableView::activated, this, rowActivated);
     // The grid takes the focus as the tab opens, so the arrows reach its marks.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
-        if (m_tabs->hasFocus() || isActiveWindow())
-            (tab == 0 ? static_cast<QWidget *>(m_view) : m_table)->setFocus(Qt::TabFocusReason);
+        if (!m_tabs->hasFocus() && !isActiveWindow())
+            return;
+        (tab == 0 ? static_cast<QWidget *>(m_view) : m_table)->setFocus(Qt::TabFocusReason);
+        // The agenda shows where the keyboard stands: a whole row, not a faint cell.
+        if (tab == 1 && m_model->rowCount() > 0 && !m_table->selectionModel()->hasSelection())
+            m_table->selectRow(std::max(0, m_table->currentIndex().row()));
     });
 
     for (auto signal : {&ProjectDocument::programInserted, &ProjectDocument::programRemoved,
