@@ -9,6 +9,7 @@
 #include "ui/access/AccessibleNames.h"
 #include "ui/access/Contrast.h"
 #include "ui/access/KeyboardAccess.h"
+#include "ui/access/Palettes.h"
 #include "ui/access/SpokenNames.h"
 #include "ui/dialogs/AboutBox.h"
 #include "ui/dialogs/ComPortDialog.h"
@@ -17,6 +18,8 @@
 #include "ui/dialogs/TitleDialog.h"
 #include "ui/dialogs/VerificationWindow.h"
 #include "ui/main/EditorPanel.h"
+#include "ui/main/FrameContent.h"
+#include "ui/main/FrameDelegate.h"
 #include "ui/main/ProgramListView.h"
 #include "ui/print/WeekDialog.h"
 #include "ui/schedule/FindingsWindow.h"
@@ -30,6 +33,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -139,6 +143,51 @@ TEST(Contrast, WeekMarksOfEveryColourCarryTextThatReads)
             for (int x = mark.left(); x <= mark.right(); ++x)
                 best = std::max(best, ContrastRatio(image.pixelColor(x, y), fill));
         EXPECT_GE(best, 4.5) << "mark of " << fill.name().toStdString();
+    }
+}
+
+TEST(Contrast, StripTextReadsOnEveryPaletteSelectedOrNot)
+{
+    // Each text of a strip, in the light default, the dark and the
+    // high-contrast palette, selected or not: in the text's own area, the
+    // pixel that stands out most from the strip's face is its ink.
+    TimerProgram p = program(12, "Lunch", 1, 12, 0);
+    const FrameContent content = FillFrame(p, kEnglish);
+    FrameDelegate delegate;
+    const QFont font = QApplication::font();
+    const FrameLayout layout = FrameLayout::forFont(QFontMetrics(font));
+    const struct {
+        const char *name;
+        QRect area;
+    } texts[] = {
+        {"number", layout.numberBox.adjusted(2, 2, -2, -2)},
+        {"schedule", QRect(layout.scheduleLeft, 4, layout.firstActionLeft - layout.scheduleLeft - 4, frame::kHeight - 8)},
+        {"first action", QRect(layout.firstActionLeft, 4, layout.actionWidth, frame::kHeight - 8)},
+    };
+    const std::pair<const char *, QPalette> palettes[] = {
+        {"default", QPalette()}, {"dark", DarkPalette()}, {"high contrast", HighContrastPalette()}};
+    for (const auto &[paletteName, palette] : palettes) {
+        for (const bool selected : {false, true}) {
+            QImage image(layout.width, frame::kHeight, QImage::Format_RGB32);
+            image.fill(Qt::magenta);
+            QPainter painter(&image);
+            delegate.paintFrame(&painter, image.rect(), palette, font, content, selected);
+            painter.end();
+            for (const auto &[textName, area] : texts) {
+                // The area's commonest colour is what the text stands on.
+                std::map<QRgb, int> counts;
+                for (int y = area.top(); y <= area.bottom(); ++y)
+                    for (int x = area.left(); x <= area.right(); ++x)
+                        ++counts[image.pixel(x, y)];
+                const QColor ground = QColor::fromRgb(
+                    std::max_element(counts.begin(), counts.end(), [](auto &a, auto &b) { return a.second < b.second; })
+                        ->first);
+                double best = 1;
+                for (const auto &[rgb, n] : counts)
+                    best = std::max(best, ContrastRatio(QColor::fromRgb(rgb), ground));
+                EXPECT_GE(best, 4.5) << paletteName << (selected ? " selected " : " ") << textName;
+            }
+        }
     }
 }
 
