@@ -16,15 +16,20 @@ PACKAGES = cmake ninja-build g++ clang libclang-rt-14-dev \
            scdoc librsvg2-bin dpkg-dev file
 # What checks the package and installs it the way a desktop does (CI).
 PACKAGE_CHECKS = lintian desktop-file-utils appstream shared-mime-info xvfb openbox xdotool
+# What walks the editor's accessible tree through the AT-SPI bus (CI).
+ACCESSIBILITY_CHECKS = xvfb openbox xdotool dbus at-spi2-core python3-pyatspi
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: run test build deps package-deps install-missing configure package bench clean
+.PHONY: run test build deps package-deps print-accessibility-checks install-missing configure package bench clean
 
 deps:
 	@$(MAKE) --no-print-directory install-missing LIST="$(PACKAGES)"
 
 package-deps:
 	@$(MAKE) --no-print-directory install-missing LIST="$(PACKAGES) $(PACKAGE_CHECKS)"
+
+print-accessibility-checks:
+	@echo $(ACCESSIBILITY_CHECKS)
 
 install-missing:
 	@missing=""; \

@@ -214,7 +214,7 @@ TEST_F(LinkCommandsTest, VerifyAfterTransmitIsCheckedByDefaultAndKeptInTheSettin
     start();
     EXPECT_TRUE(action("VerifyAfterTransmit1")->isCheckable());
     EXPECT_TRUE(action("VerifyAfterTransmit1")->isChecked());
-    EXPECT_EQ(action("VerifyAfterTransmit1")->text(), QStringLiteral("Verify after Transmit"));
+    EXPECT_EQ(action("VerifyAfterTransmit1")->text().remove(QLatin1Char('&')), QStringLiteral("Verify after Transmit"));
     action("VerifyAfterTransmit1")->setChecked(false);
     window->close();
     Settings saved;

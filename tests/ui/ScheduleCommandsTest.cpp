@@ -106,6 +106,7 @@ protected:
     }
 };
 
+// The captions carry access keys of their own; the words are the language's.
 TEST_F(ScheduleCommandsTest, MenuItemsSitInFileAndEditAndSpeakTheLanguage)
 {
     start();
@@ -118,15 +119,15 @@ TEST_F(ScheduleCommandsTest, MenuItemsSitInFileAndEditAndSpeakTheLanguage)
     EXPECT_EQ(items.indexOf(action("ExportSchedulePdf1")), print + 1);
     EXPECT_LT(print, items.indexOf(action("Exit1")));
     EXPECT_TRUE(edit->actions().contains(action("HolidayPeriod1")));
-    EXPECT_EQ(action("PrintSchedule1")->text(), QStringLiteral("Print Schedule..."));
+    EXPECT_EQ(action("PrintSchedule1")->text().remove(QLatin1Char('&')), QStringLiteral("Print Schedule..."));
 
     window->optionsCommands()->chooseFrench();
     emit file->aboutToShow();
     emit edit->aboutToShow();
-    EXPECT_EQ(action("PrintSchedule1")->text(), QStringLiteral("Imprimer l'horaire..."));
-    EXPECT_EQ(action("ExportSchedulePdf1")->text(), QStringLiteral("Exporter l'horaire en PDF..."));
-    EXPECT_EQ(action("HolidayPeriod1")->text(), QString::fromUtf8("Période de vacances..."));
-    EXPECT_EQ(action("HolidayCalendar1")->text(), QString::fromUtf8("Périodes de vacances d'après un calendrier..."));
+    EXPECT_EQ(action("PrintSchedule1")->text().remove(QLatin1Char('&')), QStringLiteral("Imprimer l'horaire..."));
+    EXPECT_EQ(action("ExportSchedulePdf1")->text().remove(QLatin1Char('&')), QStringLiteral("Exporter l'horaire en PDF..."));
+    EXPECT_EQ(action("HolidayPeriod1")->text().remove(QLatin1Char('&')), QString::fromUtf8("Période de vacances..."));
+    EXPECT_EQ(action("HolidayCalendar1")->text().remove(QLatin1Char('&')), QString::fromUtf8("Périodes de vacances d'après un calendrier..."));
 }
 
 TEST_F(ScheduleCommandsTest, ExportPdfWritesTheChosenWeekOrReportsWhyNot)

@@ -297,6 +297,11 @@ void EditorPanel::buildControls()
     timer->addLayout(startAt, 5, 1);
     timer->setRowStretch(6, 1);
     columns->addWidget(timerBox);
+    // Tab reads the timer box row by row, each mode before its field.
+    QWidget *const timerOrder[] = {m_timeEdit,       m_modeButtons[0], m_dateEdit,       m_modeButtons[1],
+                                   m_modeButtons[2], m_weekDayBox,     m_modeButtons[3], m_minuteSpin};
+    for (std::size_t i = 1; i < std::size(timerOrder); ++i)
+        setTabOrder(timerOrder[i - 1], timerOrder[i]);
 
     // Right: the six action rows.
     m_actions = new ActionEditor(m_session, m_prompts, m_body);

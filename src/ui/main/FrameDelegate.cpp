@@ -1,5 +1,6 @@
 #include "ui/main/FrameDelegate.h"
 
+#include "ui/access/Contrast.h"
 #include "ui/main/FrameContent.h"
 #include "ui/main/MainIcons.h"
 #include "ui/main/ProgramListModel.h"
@@ -140,7 +141,7 @@ void FrameDelegate::paintFrame(QPainter *painter, const QRect &rect, const QPale
         painter->setPen(shadow);
         painter->setBrush(light);
         painter->drawRect(outline.adjusted(0, 0, -1, -1));
-        painter->setPen(palette.color(QPalette::Text));
+        painter->setPen(TextOn(light, palette.color(QPalette::Text)));
         painter->drawText(outline.adjusted(3, 0, -3, 0), int(align | Qt::AlignVCenter), text);
     };
     box(l.numberBox, c.number, Qt::AlignHCenter);
@@ -151,11 +152,14 @@ void FrameDelegate::paintFrame(QPainter *painter, const QRect &rect, const QPale
     if (c.clock)
         m_clock.paint(painter, l.clock);
 
-    painter->setPen(palette.color(QPalette::WindowText));
+    // Any palette, light or dark, and the selection's tint: each text takes
+    // the palette's colour where it reads well enough, black or white elsewhere.
+    painter->setPen(TextOn(background, palette.color(QPalette::WindowText)));
     painter->drawText(QRect(l.scheduleLeft, 0, l.firstActionLeft - l.scheduleLeft - 4, frame::kHeight),
                       int(Qt::AlignLeft | Qt::AlignVCenter), c.schedule);
 
-    painter->setPen(shadow);
+    painter->setPen(ContrastRatio(background, shadow) >= 4.5 ? shadow
+                                                              : TextOn(background, palette.color(QPalette::WindowText)));
     for (int k = 0; k < kActionSlots; ++k)
         painter->drawText(QRect(l.firstActionLeft + k * l.actionPitch, 0, l.actionWidth, frame::kHeight),
                           int(Qt::AlignHCenter | Qt::AlignVCenter), c.actions[std::size_t(k)]);

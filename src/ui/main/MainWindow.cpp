@@ -7,6 +7,7 @@
 #include "text/LanguageManager.h"
 #include "ui/Prompts.h"
 #include "ui/UiLanguage.h"
+#include "ui/access/AccessibleNames.h"
 #include "ui/main/CommandContext.h"
 #include "ui/main/EditCommands.h"
 #include "ui/main/EditorPanel.h"
@@ -54,6 +55,7 @@ MainWindow::MainWindow(Prompts *prompts, const QString &settingsPath, const QStr
     , m_model(new ProgramListModel(m_document, this))
 {
     setObjectName(QStringLiteral("Form1"));
+    InstallAccessibility();
     const QString exeDir = executableDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : executableDirectory;
     // Installed, the program sits in /usr/bin: the first export then starts
     // at home rather than among the system's programs.

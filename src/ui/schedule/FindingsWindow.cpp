@@ -117,6 +117,16 @@ void FindingsWindow::applyLanguage()
     fill();
 }
 
+void FindingsWindow::keyPressEvent(QKeyEvent *event)
+{
+    // A window beside the editor: Escape puts it away, as its close box does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void FindingsWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);

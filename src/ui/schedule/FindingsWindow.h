@@ -34,6 +34,7 @@ protected:
     // Re-captions itself when the window announces a new language.
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void fill();

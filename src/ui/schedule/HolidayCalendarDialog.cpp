@@ -91,15 +91,24 @@ HolidayCalendarDialog::HolidayCalendarDialog(QWidget *parent, const ProgramList 
     form->addRow(say(kColorGroup), m_color);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(new QLabel(say(kCalendarPeriods), this));
+    // Each list is named by the caption above it.
+    auto *periodsCaption = new QLabel(say(kCalendarPeriods), this);
+    periodsCaption->setBuddy(m_periods);
+    auto *listCaption = new QLabel(say(kProgramsToSilence), this);
+    listCaption->setBuddy(m_list);
+    layout->addWidget(periodsCaption);
     layout->addWidget(m_periods, 1);
-    layout->addWidget(new QLabel(say(kProgramsToSilence), this));
+    layout->addWidget(listCaption);
     layout->addWidget(m_list, 1);
     layout->addWidget(hint);
     layout->addWidget(m_numbers);
     layout->addLayout(buttons.row);
     resize(640, 640);
     MakeRoomForTitle(this);
+    // Tab follows the eye: the form, the periods, the programs, then OK and Cancel.
+    const QList<QWidget *> order{m_time, m_color, m_periods, m_list, buttons.ok, buttons.cancel};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     connect(m_periods, &QTreeWidget::itemChanged, this, &HolidayCalendarDialog::precheck);
     connect(m_time, &QTimeEdit::timeChanged, this, &HolidayCalendarDialog::updateNumbers);

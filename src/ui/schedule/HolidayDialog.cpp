@@ -151,6 +151,10 @@ HolidayDialog::HolidayDialog(QWidget *parent, const ProgramList &programs, QDate
     layout->addLayout(buttons.row);
     resize(560, 520);
     MakeRoomForTitle(this);
+    // Tab follows the eye: the form top to bottom, the check buttons, the list, then OK and Cancel.
+    const QList<QWidget *> order{m_first, m_last, m_time, m_color, all, none, m_list, buttons.ok, buttons.cancel};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     connect(m_first, &QDateEdit::dateChanged, this, [this](QDate day) {
         // Keep the period's length when the first day moves past the last.

@@ -4,6 +4,11 @@
 #include "text/Cp1252.h"
 #include "text/DateText.h"
 #include "text/ProgramText.h"
+#include "ui/access/Contrast.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QScrollArea>
 
 #include <QHelpEvent>
 #include <QLocale>
@@ -29,8 +34,6 @@ constexpr int kHiddenListed = 12;
 
 QColor markColor(const TimerProgram &p) { return QColor::fromRgb(ToRgb(p.Color)); }
 
-QColor textOn(const QColor &c) { return qGray(c.rgb()) > 140 ? Qt::black : Qt::white; }
-
 } // namespace
 
 WeekView::WeekView(QWidget *parent) : QWidget(parent)
@@ -38,6 +41,8 @@ WeekView::WeekView(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("WeekView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(false);
+    // The marks are reached with the arrow keys once the grid has the focus.
+    setFocusPolicy(Qt::StrongFocus);
     QFont small = font();
     small.setPointSizeF(std::max(6.5, small.pointSizeF() - 1.5));
     setFont(small);
@@ -54,6 +59,8 @@ void WeekView::setAgenda(const Agenda &agenda, const ProgramList &programs, QDat
     m_agenda = agenda;
     m_programs = programs;
     m_today = today;
+    // A new week starts the keyboard on its first mark.
+    m_current = m_agenda.firings.isEmpty() ? -1 : 0;
     layoutMarks();
     updateGeometry();
     update();
@@ -126,6 +133,87 @@ void WeekView::layoutMarks()
     }
 }
 
+QRect WeekView::focusRect(int firing) const
+{
+    if (firing < 0 || firing >= m_agenda.firings.size())
+        return {};
+    if (const QRect r = markRect(firing); !r.isEmpty())
+        return r;
+    const Firing &f = m_agenda.firings[firing];
+    return f.day() < 7 ? cellRect(f.day(), f.minuteOfDay() / 60) : QRect();
+}
+
+void WeekView::setCurrentMark(int index)
+{
+    if (index < 0 || index >= m_agenda.firings.size() || index == m_current)
+        return;
+    update(focusRect(m_current).adjusted(-3, -3, 3, 3));
+    m_current = index;
+    const QRect r = focusRect(index);
+    update(r.adjusted(-3, -3, 3, 3));
+    // Inside the week window the grid scrolls: keep the mark in sight.
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(w)) {
+            area->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 8, r.height() / 2 + 8);
+            break;
+        }
+    if (hasFocus() && QAccessible::isActive()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(index);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void WeekView::activateMark(int index)
+{
+    if (index >= 0 && index < m_agenda.firings.size())
+        emit programActivated(m_agenda.firings[index].row);
+}
+
+void WeekView::keyPressEvent(QKeyEvent *event)
+{
+    const int count = int(m_agenda.firings.size());
+    if (count == 0)
+        return QWidget::keyPressEvent(event);
+    // The marks in time order: the agenda's own order.
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        setCurrentMark(std::min(count - 1, m_current + 1));
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        setCurrentMark(std::max(0, m_current - 1));
+        break;
+    case Qt::Key_Home:
+        setCurrentMark(0);
+        break;
+    case Qt::Key_End:
+        setCurrentMark(count - 1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        activateMark(m_current);
+        break;
+    default:
+        return QWidget::keyPressEvent(event);
+    }
+    event->accept();
+}
+
+void WeekView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void WeekView::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
 void WeekView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -195,6 +283,8 @@ void WeekView::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         if (const int i = firingAt(event->position().toPoint()); i >= 0) {
+            setFocus(Qt::MouseFocusReason);
+            setCurrentMark(i);
             emit programActivated(m_agenda.firings[i].row);
             return;
         }
@@ -270,7 +360,7 @@ void WeekView::paintEvent(QPaintEvent *event)
                 painter.fillRect(r, c);
                 painter.setPen(c.darker(160));
                 painter.drawRect(r.adjusted(0, 0, -1, -1));
-                painter.setPen(textOn(c));
+                painter.setPen(ReadableTextOn(c));
                 const QStaticText &label = m_numbers[f.number];
                 painter.drawStaticText(r.left() + (r.width() - int(label.size().width())) / 2, r.top() + textTop, label);
             }
@@ -283,6 +373,21 @@ void WeekView::paintEvent(QPaintEvent *event)
                 painter.setPen(pal.color(QPalette::Text));
                 painter.drawText(more, Qt::AlignCenter, QStringLiteral("+%1").arg(hidden));
             }
+        }
+    }
+
+    // The keyboard's mark: a ring in the highlight colour, doubled in the
+    // text colour so it shows on any program colour and any palette.
+    if (hasFocus()) {
+        painter.setBrush(Qt::NoBrush);
+        if (const QRect r = focusRect(m_current); !r.isEmpty()) {
+            painter.setPen(QPen(pal.color(QPalette::Highlight), 2));
+            painter.drawRect(r.adjusted(-2, -2, 1, 1));
+            painter.setPen(QPen(pal.color(QPalette::Text), 1, Qt::DotLine));
+            painter.drawRect(r.adjusted(-3, -3, 2, 2));
+        } else {
+            painter.setPen(QPen(pal.color(QPalette::Highlight), 2));
+            painter.drawRect(rect().adjusted(1, 1, -2, -2));
         }
     }
 }

@@ -23,12 +23,21 @@ public:
     void setLanguage(Language language);
 
     const Agenda &agenda() const { return m_agenda; }
+    const ProgramList &programs() const { return m_programs; }
+    Language language() const { return m_language; }
     // Where the mark of the agenda's firing `index` is drawn; empty when it
     // does not fit in its hour and is only counted in the cell's "+N".
     QRect markRect(int index) const;
     // Index of the firing whose mark is at `pos`, -1 for none.
     int firingAt(QPoint pos) const;
     QRect cellRect(int day, int hour) const;
+
+    // The mark the keyboard is on (an index into the agenda's firings, in
+    // time order), -1 when the week has none.
+    int currentMark() const { return m_current; }
+    void setCurrentMark(int index);
+    // Names the program of firing `index`, as a click on its mark does.
+    void activateMark(int index);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -41,6 +50,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
@@ -53,6 +65,8 @@ private:
     int rowTop(int hour) const;
     int marksPerLine() const;
     QString toolTipFor(int firing) const;
+    // Where the keyboard's mark is drawn: its own place, or the cell whose "+N" holds it.
+    QRect focusRect(int firing) const;
 
     Agenda m_agenda;
     ProgramList m_programs;
@@ -61,6 +75,7 @@ private:
     std::array<Cell, 7 * 24> m_cells;
     std::array<int, 25> m_rowTops{};
     std::vector<QRect> m_markRects;
+    int m_current = -1;
     std::array<QStaticText, 256> m_numbers;
 };
 

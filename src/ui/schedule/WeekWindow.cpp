@@ -14,6 +14,7 @@
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QScrollArea>
@@ -152,6 +153,8 @@ WeekWindow::WeekWindow(ProjectDocument *document, QWidget *parent)
     auto *scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("WeekScroll"));
     scroll->setWidgetResizable(true);
+    // The grid inside takes the focus; the frame around it is no stop of its own.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(m_view);
 
     m_model = new AgendaModel(this);
@@ -183,8 +186,20 @@ WeekWindow::WeekWindow(ProjectDocument *document, QWidget *parent)
     connect(m_next, &QToolButton::clicked, this, &WeekWindow::nextWeek);
     connect(m_today, &QToolButton::clicked, this, &WeekWindow::thisWeek);
     connect(m_view, &WeekView::programActivated, this, &WeekWindow::programActivated);
-    connect(m_table, &QTableView::clicked, this, [this](const QModelIndex &index) {
+    const auto rowActivated = [this](const QModelIndex &index) {
         emit programActivated(index.data(Qt::UserRole).toInt());
+    };
+    connect(m_table, &QTableView::clicked, this, rowActivated);
+    // Enter on a row, as a click on it.
+    connect(m_table, &QTableView::activated, this, rowActivated);
+    // The grid takes the focus as the tab opens, so the arrows reach its marks.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (!m_tabs->hasFocus() && !isActiveWindow())
+            return;
+        (tab == 0 ? static_cast<QWidget *>(m_view) : m_table)->setFocus(Qt::TabFocusReason);
+        // The agenda shows where the keyboard stands: a whole row, not a faint cell.
+        if (tab == 1 && m_model->rowCount() > 0 && !m_table->selectionModel()->hasSelection())
+            m_table->selectRow(std::max(0, m_table->currentIndex().row()));
     });
 
     for (auto signal : {&ProjectDocument::programInserted, &ProjectDocument::programRemoved,
@@ -276,6 +291,16 @@ void WeekWindow::ApplyLanguage()
     m_stale = true;
     if (isVisible())
         recompute();
+}
+
+void WeekWindow::keyPressEvent(QKeyEvent *event)
+{
+    // A window beside the editor: Escape puts it away, as its close box does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void WeekWindow::changeEvent(QEvent *event)

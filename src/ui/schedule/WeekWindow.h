@@ -51,6 +51,7 @@ protected:
     // Re-captions itself when the window announces a new language.
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // Recomputes now when visible; otherwise on the next show.
