@@ -81,6 +81,7 @@ inline constexpr OwnText kSeriesLast{"Dernière heure :", "Last time:", "Última
 inline constexpr OwnText kSeriesEvery{"Toutes les (minutes) :", "Every (minutes):", "Cada (minutos):",
                                       "Alle (Minuten):"};
 inline constexpr OwnText kPreviewTime{"Heure", "Time", "Hora", "Zeit"};
+inline constexpr OwnText kPreviewTitle{"Titre", "Title", "Título", "Titel"};
 inline constexpr OwnText kPreviewNumber{"Numéro", "Number", "Número", "Nummer"};
 // %1: how many copies the series makes.
 inline constexpr OwnText kSeriesCount{"%1 copies", "%1 copies", "%1 copias", "%1 Kopien"};
@@ -110,7 +111,6 @@ inline constexpr OwnText kImportReady{"%1 programmes prêts à être importés."
                                       "%1 programas listos para importar.", "%1 Programme bereit zum Import."};
 
 inline constexpr OwnText kAll[] = {
-    kAll,
     kDeleteSteps,
     kCutSteps,
     kMoveUpSteps,
@@ -147,6 +147,7 @@ inline constexpr OwnText kAll[] = {
     kSeriesEvery,
     kPreviewTime,
     kPreviewNumber,
+    kPreviewTitle,
     kSeriesCount,
     kExportCsv,
     kImportCsv,

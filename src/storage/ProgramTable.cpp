@@ -629,8 +629,35 @@ TableRead ProgramsFromCsv(const QByteArray &input, char separator)
         read.fileProblems.append({0, {}, &csv_text::kCsvNotUtf8, {}, false});
         return read;
     }
+    const QStringList names = columnNames();
+    // Where each column is in the file's header; -1 for those it lacks.
+    const auto columnsOf = [&names](const csv::Row &header) {
+        QList<int> where(names.size(), -1);
+        for (qsizetype c = 0; c < header.size(); ++c) {
+            const qsizetype at = names.indexOf(QString::fromUtf8(header[c]).simplified().toLower());
+            if (at >= 0 && where[at] < 0)
+                where[at] = int(c);
+        }
+        return where;
+    };
     QList<csv::Row> records;
     const csv::ParseOutcome parsed = csv::Parse(bytes, separator, records);
+    const QList<int> where = parsed.ok && !records.isEmpty() ? columnsOf(records[0]) : QList<int>{};
+    const bool complete = !where.isEmpty() && !where.contains(-1);
+    if (!complete) {
+        // A file written with another separator (another locale's habit)
+        // reads as one odd column or as broken quoting: say so rather than
+        // list every column as missing.
+        for (const char other : {',', ';', '\t'}) {
+            QList<csv::Row> trial;
+            if (other == separator || !csv::Parse(bytes, other, trial).ok || trial.isEmpty())
+                continue;
+            if (!columnsOf(trial[0]).contains(-1)) {
+                read.fileProblems.append({1, QString(QLatin1Char(separator)), &csv_text::kCsvWrongSeparator, {}, false});
+                return read;
+            }
+        }
+    }
     if (!parsed.ok) {
         read.fileProblems.append({parsed.failedRow, {}, &csv_text::kCsvBroken, {}, false});
         return read;
@@ -639,23 +666,7 @@ TableRead ProgramsFromCsv(const QByteArray &input, char separator)
         read.fileProblems.append({0, {}, &csv_text::kCsvEmpty, {}, false});
         return read;
     }
-
-    const QStringList names = columnNames();
-    QList<int> where(names.size(), -1);
-    for (qsizetype c = 0; c < records[0].size(); ++c) {
-        const qsizetype at = names.indexOf(QString::fromUtf8(records[0][c]).simplified().toLower());
-        if (at >= 0 && where[at] < 0)
-            where[at] = int(c);
-    }
-    if (std::count(where.cbegin(), where.cend(), -1) > 0) {
-        // The whole header in one cell holding the other separator: the file
-        // was written for another locale (or by hand with the other habit).
-        const QByteArray header = records[0].join(separator);
-        for (const char other : {',', ';', '\t'})
-            if (other != separator && records[0].size() == 1 && header.contains(other)) {
-                read.fileProblems.append({1, QString(QLatin1Char(separator)), &csv_text::kCsvWrongSeparator, {}, false});
-                return read;
-            }
+    if (!complete) {
         for (qsizetype c = 0; c < names.size(); ++c)
             if (where[c] < 0)
                 read.fileProblems.append({1, names[c], &csv_text::kCsvMissingColumn, {}, false});

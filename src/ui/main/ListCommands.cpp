@@ -7,6 +7,7 @@
 #include "ui/Prompts.h"
 #include "text/Catalogue.h"
 #include "ui/UiLanguage.h"
+#include "ui/bulk/BulkEditCommands.h"
 #include "ui/main/ProgramListView.h"
 #include "ui/main/MainWindow.h"
 
@@ -24,6 +25,8 @@ void MainWindow::newProgram()
 
 void MainWindow::deleteProgram()
 {
+    if (m_bulkCommands->deleteSelected())
+        return;
     const int row = m_session->current();
     if (row < 0 || !m_prompts->askYesNo(this, Tr(text::Message::AskDeleteProgram)))
         return;
@@ -33,10 +36,16 @@ void MainWindow::deleteProgram()
     releaseFocus();
 }
 
-void MainWindow::copyPrograms() { m_session->copyProgram(m_session->current()); }
+void MainWindow::copyPrograms()
+{
+    if (!m_bulkCommands->copySelected())
+        m_session->copyProgram(m_session->current());
+}
 
 void MainWindow::cutPrograms()
 {
+    if (m_bulkCommands->cutSelected())
+        return;
     const SessionResult result = m_session->cutProgram(m_session->current());
     if (!result.ok())
         return;
@@ -46,6 +55,8 @@ void MainWindow::cutPrograms()
 
 void MainWindow::pastePrograms()
 {
+    if (m_bulkCommands->pasteSeveral())
+        return;
     const SessionResult result = m_session->paste();
     if (result.ok())
         ScrollToFrame(result.select);
@@ -53,6 +64,8 @@ void MainWindow::pastePrograms()
 
 void MainWindow::moveProgramUp()
 {
+    if (m_bulkCommands->moveSelected(-1))
+        return;
     const SessionResult result = m_session->moveUp(m_session->current());
     if (result.ok())
         ScrollToFrame(result.select);
@@ -60,6 +73,8 @@ void MainWindow::moveProgramUp()
 
 void MainWindow::moveProgramDown()
 {
+    if (m_bulkCommands->moveSelected(1))
+        return;
     const SessionResult result = m_session->moveDown(m_session->current());
     if (result.ok())
         ScrollToFrame(result.select);

@@ -9,6 +9,7 @@
 #include "text/LanguageManager.h"
 #include "ui/Prompts.h"
 #include "ui/UiLanguage.h"
+#include "ui/bulk/BulkEditCommands.h"
 #include "ui/dialogs/PropertiesDialog.h"
 #include "ui/dialogs/VerificationWindow.h"
 #include "ui/main/EditorPanel.h"
@@ -101,6 +102,11 @@ MainWindow::MainWindow(Prompts *prompts, const QString &settingsPath, const QStr
 
     buildActions();
     buildMenusAndToolBar();
+    m_bulkCommands = new BulkEditCommands(m_session, m_programList, m_prompts, this);
+    m_bulkCommands->setPausedCheck([this] { return bool(m_commandsPaused); });
+    m_bulkCommands->attach(m_editMenu, m_fileMenu, m_exitAction,
+                           {m_cutAction, m_copyAction, m_pasteAction, m_deleteProgramAction, m_moveUpAction,
+                            m_moveDownAction});
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(true);
 
@@ -346,13 +352,20 @@ void MainWindow::checkSchedule()
 // ---------------------------------------------------------------------------
 // Keyboard and wheel
 
-void MainWindow::navigateByKey(int key)
+void MainWindow::navigateByKey(int key, Qt::KeyboardModifiers modifiers)
 {
     const NavigationStep step = NavigateKey(key, m_session->current(), m_document->count(), m_programList->scrollPosition(),
                                             m_programList->viewport()->height(), frame::kHeight);
     if (step.row < 0)
         return;
-    selectProgram(step.row);
+    if (modifiers & Qt::ShiftModifier) {
+        m_programList->extendSelectionTo(step.row);
+        m_programList->setKeepSelection(true);
+        selectProgram(step.row);
+        m_programList->setKeepSelection(false);
+    } else {
+        selectProgram(step.row);
+    }
     if (step.scroll)
         m_programList->setScrollPosition(*step.scroll);
 }
@@ -397,7 +410,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (type == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if ((key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Home || key == Qt::Key_End) && !editing) {
-            navigateByKey(key);
+            navigateByKey(key, static_cast<QKeyEvent *>(event)->modifiers());
             return true;
         }
         return QMainWindow::eventFilter(watched, event);

@@ -40,6 +40,7 @@ struct Settings;
 class CommandsPaused;
 class PlayerLink;
 class AboutBox;
+class BulkEditCommands;
 class PropertiesDialog;
 class VerificationWindow;
 class WeekWindow;
@@ -138,8 +139,11 @@ public:
     void SelectFrameAt(int row);
     void ScrollToFrame(int row);
 
-    // Navigation: `key` is a Qt::Key (Up, Down, Home, End; anything else is ignored).
-    void navigateByKey(int key);
+    // Navigation: `key` is a Qt::Key (Up, Down, Home, End; anything else is
+    // ignored). With Shift the selection stretches from its anchor.
+    void navigateByKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The commands for several programs, the CSV export and import.
+    BulkEditCommands *bulkCommands() const { return m_bulkCommands; }
     void selectNextByWheel();
     void selectPreviousByWheel();
 
@@ -214,6 +218,7 @@ private:
     std::function<void(LinkResult)> m_transferDone;
     QToolBar *m_toolBar = nullptr;
     FindingsWindow *m_findingsWindow = nullptr;
+    BulkEditCommands *m_bulkCommands = nullptr;
 
     int m_shownCurrent = -1; // the strip drawn as current
     QString m_comPortName = QStringLiteral("NONE");
