@@ -68,6 +68,7 @@ QList<int> ProgramListView::selectedRows() const
     if (currentIndex().isValid() && !rows.contains(current))
         rows.append(current);
     std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 
@@ -75,12 +76,15 @@ void ProgramListView::selectRows(const QList<int> &rows)
 {
     if (!model())
         return;
+    QList<int> wanted = rows;
+    if (currentIndex().isValid())
+        wanted.append(currentIndex().row());
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
     QItemSelection selection;
-    for (int row : rows)
+    for (int row : std::as_const(wanted))
         if (row >= 0 && row < model()->rowCount())
             selection.select(model()->index(row, 0), model()->index(row, 0));
-    if (currentIndex().isValid())
-        selection.select(currentIndex(), currentIndex());
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     emit rowSelectionChanged();
 }
