@@ -106,7 +106,7 @@ TEST_F(Build, JsonAndCsvGiveBackTheSameProject)
     EXPECT_EQ(readAll(path("from-json.prg")), readAll(original));
 
     // CSV, in an English and a French locale (comma and semicolon).
-    for (const QString locale : {QStringLiteral("C"), QStringLiteral("fr_FR.UTF-8")}) {
+    for (const QString &locale : {QStringLiteral("C"), QStringLiteral("fr_FR.UTF-8")}) {
         SCOPED_TRACE(locale.toStdString());
         const ToolRun csv = runTool({QStringLiteral("show"), QStringLiteral("--csv"), original}, locale);
         ASSERT_EQ(csv.code, 0) << csv.err.toStdString();

@@ -139,9 +139,9 @@ void FrameDelegate::paintFrame(QPainter *painter, const QRect &rect, const QPale
     painter->drawLine(0, frame::kHeight - 1, l.width - 1, frame::kHeight - 1);
 
     painter->fillRect(kSwatch, c.swatch);
-    // A bar beside the swatch tells a selected strip even where the theme's
-    // highlight is close to the button face.
-    if (selected || marked)
+    // A bar beside the swatch tells the other selected strips from the
+    // current one even where the theme's highlight is close to the button face.
+    if (marked)
         painter->fillRect(kSelectionBar, highlight);
 
     (c.active ? m_powerOn : m_powerOff).paint(painter, kPower);
