@@ -53,4 +53,18 @@ void BM_BuildFrom255ProgramCsv(benchmark::State &state)
 }
 BENCHMARK(BM_BuildFrom255ProgramCsv)->Unit(benchmark::kMillisecond);
 
+// The part of the build that is this program's own: reading and checking the
+// cells, without the file write (whose flush to the disk the system decides).
+void BM_ReadAndCheck255ProgramCsv(benchmark::State &state)
+{
+    const QByteArray csv = fullCsv();
+    for (auto _ : state) {
+        const TableRead read = ProgramsFromCsv(csv, ';');
+        if (!read.ok())
+            state.SkipWithError("the table did not read");
+        benchmark::DoNotOptimize(read.rows.size());
+    }
+}
+BENCHMARK(BM_ReadAndCheck255ProgramCsv)->Unit(benchmark::kMillisecond);
+
 } // namespace
