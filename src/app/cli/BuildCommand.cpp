@@ -21,7 +21,7 @@ void addSeparatorOption(QCommandLineParser &parser)
         QStringLiteral("C")));
 }
 
-std::optional<char> csvSeparator(const QCommandLineParser &parser)
+std::optional<char> csvSeparator(const QCommandLineParser &parser, const QString &command)
 {
     if (!parser.isSet(QStringLiteral("separator")))
         return CsvSeparator();
@@ -29,7 +29,7 @@ std::optional<char> csvSeparator(const QCommandLineParser &parser)
     if (value == QLatin1String("tab"))
         return '\t';
     if (value.size() != 1 || value[0].unicode() > 127 || value[0] == QLatin1Char('"') || value[0].isLetterOrNumber()) {
-        usageError(QStringLiteral("show"), QStringLiteral("--separator takes one sign or 'tab', not '%1'").arg(value));
+        usageError(command, QStringLiteral("--separator takes one sign or 'tab', not '%1'").arg(value));
         return std::nullopt;
     }
     return value[0].toLatin1();
@@ -50,7 +50,7 @@ int runBuild(const QStringList &args)
                           {QStringLiteral("IN.json|IN.csv"), QStringLiteral("PROJECT.prg")}))
         return *done;
     const auto format = dateFormat(parser);
-    const auto separator = csvSeparator(parser);
+    const auto separator = csvSeparator(parser, QStringLiteral("build"));
     if (!format || !separator)
         return kUsageError;
     const QString input = parser.positionalArguments()[0];

@@ -100,7 +100,7 @@ int FinishOutput(int code);
 // --separator C for the CSV of show and build; the locale's when not given.
 void addSeparatorOption(QCommandLineParser &parser);
 // nullopt after printing a usage error.
-std::optional<char> csvSeparator(const QCommandLineParser &parser);
+std::optional<char> csvSeparator(const QCommandLineParser &parser, const QString &command);
 
 // --strict, for the commands that write or transmit a schedule.
 void addStrictOption(QCommandLineParser &parser);

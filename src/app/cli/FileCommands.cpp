@@ -193,7 +193,7 @@ int runShow(const QStringList &args)
         return kSuccess;
     }
     if (parser.isSet(asCsv)) {
-        const auto separator = csvSeparator(parser);
+        const auto separator = csvSeparator(parser, QStringLiteral("show"));
         if (!separator)
             return kUsageError;
         printBytes(ProgramsToCsv(data.Programs, *separator));
