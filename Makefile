@@ -12,7 +12,7 @@ JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES = cmake ninja-build g++ clang libclang-rt-14-dev \
            qt6-base-dev qt6-serialport-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n \
            libgtest-dev libgmock-dev libbenchmark-dev \
-           pkg-config libical-dev libtelnet-dev ser2net poppler-utils \
+           pkg-config libical-dev libtelnet-dev ser2net libcsv-dev poppler-utils \
            scdoc librsvg2-bin dpkg-dev file
 # What checks the package and installs it the way a desktop does (CI).
 PACKAGE_CHECKS = lintian desktop-file-utils appstream shared-mime-info xvfb openbox xdotool

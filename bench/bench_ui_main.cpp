@@ -1,12 +1,15 @@
 // The main window built for real, offscreen. Targets: construction plus the
 // load of a 255-program project until the list is first painted under 150 ms
 // with a peak resident size under 80 MiB; opening a 255-program project into an
-// open window under 50 ms; moving the selection one program down under 2 ms.
+// open window under 50 ms; moving the selection one program down under 2 ms;
+// shifting the times of 255 selected programs, with the repaint, under 30 ms.
 //
 // Counters: peak_rss_MiB (VmHWM of the process after the run).
 
+#include "document/BulkEdits.h"
 #include "model/ProjectDocument.h"
 #include "UiBench.h"
+#include "ui/bulk/BulkEditCommands.h"
 #include "ui/main/ProgramListView.h"
 #include "ui/main/MainWindow.h"
 #include "document/ProjectSession.h"
@@ -126,5 +129,24 @@ void BM_MoveSelectionOneDown(benchmark::State &state)
     state.counters["paint_us"] = benchmark::Counter(double(paintNs) / 1000, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_MoveSelectionOneDown)->Unit(benchmark::kMicrosecond);
+
+void BM_ShiftAllSelectedWithRepaint(benchmark::State &state)
+{
+    bench::BenchPrompts prompts;
+    auto window = openWindow(prompts);
+    window->programSelection()->selectFirst();
+    window->bulkCommands()->selectAll();
+    QCoreApplication::processEvents();
+    int minutes = 1;
+    for (auto _ : state) {
+        const BulkResult shifted = ShiftTimes(*window->session(), window->bulkCommands()->selectedRows(), minutes);
+        if (!shifted.result.ok() || shifted.selected.size() != kMaxPrograms)
+            state.SkipWithError("the shift did not reach every program");
+        // Until the window has repainted.
+        QCoreApplication::processEvents();
+        minutes = -minutes;
+    }
+}
+BENCHMARK(BM_ShiftAllSelectedWithRepaint)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -103,6 +103,12 @@ bool ProjectSession::copyProgram(int row)
     return true;
 }
 
+void ProjectSession::setClipboard(const ProgramList &programs)
+{
+    m_clipboard = programs;
+    emit clipboardChanged();
+}
+
 void ProjectSession::updateModified()
 {
     const bool modified = m_document->isModified();

@@ -119,6 +119,8 @@ public:
     const ProgramList &clipboard() const { return m_clipboard; }
     // Copies the program at `row` (without its number); false for no such row.
     bool copyProgram(int row);
+    // Several programs at once (Copy with several selected).
+    void setClipboard(const ProgramList &programs);
 
     // --- Project lifecycle. New, Open, Import and Clear empty the undo stack.
 

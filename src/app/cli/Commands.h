@@ -33,6 +33,7 @@ struct Command {
 int runExport(const QStringList &args);
 int runImport(const QStringList &args);
 int runShow(const QStringList &args);
+int runBuild(const QStringList &args); // BuildCommand.cpp
 int runAgenda(const QStringList &args); // AgendaCommand.cpp
 int runPrint(const QStringList &args);
 int runHoliday(const QStringList &args); // HolidayCommand.cpp
@@ -97,6 +98,11 @@ void printBytes(const QByteArray &bytes);
 // Flushes stdout and returns `code`, or kError (after saying why on stderr)
 // when anything printed did not reach it: a full disk, a closed pipe.
 int FinishOutput(int code);
+
+// --separator C for the CSV of show and build; the locale's when not given.
+void addSeparatorOption(QCommandLineParser &parser);
+// nullopt after printing a usage error.
+std::optional<char> csvSeparator(const QCommandLineParser &parser, const QString &command);
 
 // --strict, for the commands that write or transmit a schedule.
 void addStrictOption(QCommandLineParser &parser);

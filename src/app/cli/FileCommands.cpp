@@ -5,14 +5,12 @@
 #include "document/ProjectSession.h"
 #include "link/LinkTexts.h"
 #include "storage/ProjectFile.h"
+#include "storage/ProgramTable.h"
 #include "storage/ScheduleFile.h"
 #include "text/Cp1252.h"
 #include "text/ProgramText.h"
 
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <algorithm>
 
@@ -76,66 +74,6 @@ QString table(const ProgramList &programs)
     }
     return out;
 }
-
-QJsonArray jsonLines(const TextLines &lines)
-{
-    QJsonArray a;
-    for (const Text &l : lines)
-        a.append(cp1252::toUnicode(l));
-    return a;
-}
-
-QJsonObject json(const TimerProgram &p)
-{
-    QJsonArray actions;
-    for (int k = 0; k < kActionSlots; ++k) {
-        const auto i = std::size_t(k);
-        actions.append(QJsonObject{{QStringLiteral("code"), p.ActionCode[i]},
-                                   {QStringLiteral("param"), p.ActionParam[i]},
-                                   {QStringLiteral("value"), p.ActionValue[i]},
-                                   {QStringLiteral("used"), k < usedActions(p)},
-                                   {QStringLiteral("text"), ActionDescription(p.ActionCode[i], p.ActionParam[i],
-                                                                              kEnglish).simplified()}});
-    }
-    const QString date = QStringLiteral("%1-%2-%3")
-                             .arg(p.GetYear(), 4, 10, QLatin1Char('0'))
-                             .arg(p.GetMonth(), 2, 10, QLatin1Char('0'))
-                             .arg(p.GetDay(), 2, 10, QLatin1Char('0'));
-    const QString time = QStringLiteral("%1:%2").arg(p.GetHour(), 2, 10, QLatin1Char('0')).arg(p.GetMinute(), 2, 10,
-                                                                                            QLatin1Char('0'));
-    return QJsonObject{
-        {QStringLiteral("number"), p.Number},
-        {QStringLiteral("active"), p.Active == 1},
-        {QStringLiteral("priority"), p.Priority == 1},
-        {QStringLiteral("onOff"), p.OnOff == 1},
-        {QStringLiteral("timerMode"), p.TimerMode},
-        {QStringLiteral("mode"), modeName(p.TimerMode)},
-        {QStringLiteral("date"), date},
-        {QStringLiteral("time"), time},
-        {QStringLiteral("weekDay"), p.WeekDay},
-        {QStringLiteral("schedule"), ScheduleText(p, kEnglish).simplified()},
-        {QStringLiteral("actionCount"), p.ActionCount},
-        {QStringLiteral("actions"), actions},
-        {QStringLiteral("title"), cp1252::toUnicode(p.Title)},
-        {QStringLiteral("color"), qint64(p.Color)},
-        {QStringLiteral("commentary"), jsonLines(p.Commentary)},
-    };
-}
-
-QJsonObject json(const ProjectProperties &g)
-{
-    return QJsonObject{
-        {QStringLiteral("name"), cp1252::toUnicode(g.ProjectName)},
-        {QStringLiteral("subject"), cp1252::toUnicode(g.Subject)},
-        {QStringLiteral("author"), cp1252::toUnicode(g.Author)},
-        {QStringLiteral("copyright"), cp1252::toUnicode(g.Copyright)},
-        {QStringLiteral("customer"), cp1252::toUnicode(g.Customer)},
-        {QStringLiteral("creationDate"), cp1252::toUnicode(g.CreationDate)},
-        {QStringLiteral("diffusionDate"), cp1252::toUnicode(g.DiffusionDate)},
-        {QStringLiteral("comments"), jsonLines(g.Comments)},
-    };
-}
-
 
 } // namespace
 
@@ -229,6 +167,10 @@ int runShow(const QStringList &args)
     addDateOptions(parser);
     const QCommandLineOption asJson(QStringLiteral("json"), QStringLiteral("Print JSON instead of a table."));
     parser.addOption(asJson);
+    const QCommandLineOption asCsv(QStringLiteral("csv"),
+                                   QStringLiteral("Print CSV (UTF-8 with a byte-order mark, one row per program)."));
+    parser.addOption(asCsv);
+    addSeparatorOption(parser);
     if (auto done = parse(parser, args,
                           QStringLiteral("Prints a project file (.prg) or a schedule file (.hls) as a table: "
                                          "number, active, mode, schedule and actions in words, title."),
@@ -244,15 +186,17 @@ int runShow(const QStringList &args)
     if (!readProjectOrSchedule(parser, *format, path, data))
         return kError;
 
+    if (parser.isSet(asJson) && parser.isSet(asCsv))
+        return usageError(QStringLiteral("show"), QStringLiteral("--json and --csv exclude each other"));
     if (parser.isSet(asJson)) {
-        QJsonArray programs;
-        for (const TimerProgram &p : data.Programs)
-            programs.append(json(p));
-        QJsonObject root{{QStringLiteral("kind"), schedule ? QStringLiteral("schedule") : QStringLiteral("project")},
-                         {QStringLiteral("programs"), programs}};
-        if (!schedule)
-            root.insert(QStringLiteral("project"), json(data.Project));
-        print(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented)));
+        printBytes(ProjectToJson(data, schedule));
+        return kSuccess;
+    }
+    if (parser.isSet(asCsv)) {
+        const auto separator = csvSeparator(parser, QStringLiteral("show"));
+        if (!separator)
+            return kUsageError;
+        printBytes(ProgramsToCsv(data.Programs, *separator));
         return kSuccess;
     }
     if (!schedule)

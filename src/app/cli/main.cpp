@@ -24,7 +24,8 @@ using namespace horalis::cli;
 const Command kCommands[] = {
     {"export", "Write DIR/horal.hls from a project file.", runExport},
     {"import", "Write a new project file from a schedule file.", runImport},
-    {"show", "Print a .prg or .hls file as a table or as JSON.", runShow},
+    {"show", "Print a .prg or .hls file as a table, as JSON or as CSV.", runShow},
+    {"build", "Write a project file from the JSON or CSV that show prints.", runBuild},
     {"check", "Check a .prg or .hls file for mistakes the player would take silently.", runCheck},
     {"send", "Transmit a project file's programs to the player on --port.", runSend},
     {"receive", "Receive the player's programs on --port into a new project file.", runReceive},

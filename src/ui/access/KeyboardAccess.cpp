@@ -4,6 +4,8 @@
 #include <QKeySequence>
 #include <QMenu>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -18,9 +20,21 @@ const std::pair<const char *, QKeyCombination> kShortcuts[] = {
     {"HolidayCalendar1", Qt::CTRL | Qt::SHIFT | Qt::Key_H},
 };
 
+// In the order their keys are settled: an entry keeps the key it had before
+// the entries after it in this list came to share its menu.
 constexpr const char *kOwnEntries[] = {"WeekAtAGlance1", "PrintSchedule1",       "ExportSchedulePdf1",
                                        "HolidayPeriod1", "HolidayCalendar1",     "CheckSchedule1",
-                                       "VerifyAfterTransmit1"};
+                                       "VerifyAfterTransmit1", "SelectAllPrograms", "SelectedProgramsMenu",
+                                       "CopyToDays",     "Series",               "ExportCsv",
+                                       "ImportCsv"};
+
+int ownRank(const QString &objectName)
+{
+    for (int i = 0; i < int(std::size(kOwnEntries)); ++i)
+        if (objectName == QLatin1String(kOwnEntries[i]))
+            return i;
+    return -1;
+}
 
 // The access key of a caption ("Co&ller" gives 'l'), null when it has none.
 QChar accessKey(const QString &text)
@@ -65,10 +79,7 @@ QString withFreeKey(const QString &caption, std::set<QChar> &taken)
 
 bool IsOwnMenuEntry(const QString &objectName)
 {
-    for (const char *name : kOwnEntries)
-        if (objectName == QLatin1String(name))
-            return true;
-    return false;
+    return ownRank(objectName) >= 0;
 }
 
 void GiveAccessKeys(QMenu *menu)
@@ -83,6 +94,8 @@ void GiveAccessKeys(QMenu *menu)
         else if (const QChar key = accessKey(a->text()); !key.isNull())
             taken.insert(key);
     }
+    std::stable_sort(own.begin(), own.end(),
+                     [](QAction *a, QAction *b) { return ownRank(a->objectName()) < ownRank(b->objectName()); });
     // Keys already held stay where they are free, so a key does not wander
     // from one opening of the menu to the next.
     QList<QAction *> keyless;

@@ -8,6 +8,7 @@
 #include "text/ProgramText.h"
 #include "ui/Prompts.h"
 #include "ui/UiLanguage.h"
+#include "ui/bulk/BulkEditCommands.h"
 #include "ui/main/CommandContext.h"
 #include "ui/main/MainIcons.h"
 #include "ui/main/ProgramListView.h"
@@ -188,6 +189,8 @@ void EditCommands::newProgram()
 
 void EditCommands::deleteProgram()
 {
+    if (m_bulk && m_bulk->deleteSelected())
+        return;
     ProjectSession *session = m_context->session();
     const int row = session->current();
     if (row < 0 || !m_context->prompts()->askYesNo(m_context->window(), Tr(text::Message::AskDeleteProgram)))
@@ -198,10 +201,16 @@ void EditCommands::deleteProgram()
     m_context->releaseFocus();
 }
 
-void EditCommands::copyPrograms() { m_context->session()->copyProgram(m_context->session()->current()); }
+void EditCommands::copyPrograms()
+{
+    if (!m_bulk || !m_bulk->copySelected())
+        m_context->session()->copyProgram(m_context->session()->current());
+}
 
 void EditCommands::cutPrograms()
 {
+    if (m_bulk && m_bulk->cutSelected())
+        return;
     const SessionResult result = m_context->session()->cutProgram(m_context->session()->current());
     if (!result.ok())
         return;
@@ -211,6 +220,8 @@ void EditCommands::cutPrograms()
 
 void EditCommands::pastePrograms()
 {
+    if (m_bulk && m_bulk->pasteSeveral())
+        return;
     const SessionResult result = m_context->session()->paste();
     if (result.ok())
         m_context->selection()->scrollTo(result.select);
@@ -218,6 +229,8 @@ void EditCommands::pastePrograms()
 
 void EditCommands::moveProgramUp()
 {
+    if (m_bulk && m_bulk->moveSelected(-1))
+        return;
     const SessionResult result = m_context->session()->moveUp(m_context->session()->current());
     if (result.ok())
         m_context->selection()->scrollTo(result.select);
@@ -225,6 +238,8 @@ void EditCommands::moveProgramUp()
 
 void EditCommands::moveProgramDown()
 {
+    if (m_bulk && m_bulk->moveSelected(1))
+        return;
     const SessionResult result = m_context->session()->moveDown(m_context->session()->current());
     if (result.ok())
         m_context->selection()->scrollTo(result.select);

@@ -15,6 +15,7 @@ class QMenuBar;
 
 namespace horalis {
 
+class BulkEditCommands;
 class CommandContext;
 class FindingsWindow;
 class HolidayCommands;
@@ -32,6 +33,11 @@ public:
         return {m_cutButton, m_copyButton, m_pasteButton, m_moveUpButton, m_moveDownButton};
     }
     HolidayCommands *holidayCommands() const { return m_holidays; }
+    // The menu items that work on several selected programs: Cut, Copy,
+    // Paste, Delete, Move Up and Move Down.
+    QList<QAction *> listActions() const { return {m_cut, m_copy, m_paste, m_deleteProgram, m_moveUp, m_moveDown}; }
+    // With several programs selected, the list commands go to these.
+    void setBulkCommands(BulkEditCommands *bulk) { m_bulk = bulk; }
     // The findings window of Check Schedule; null until it is first opened.
     FindingsWindow *findingsWindow() const { return m_findingsWindow; }
 
@@ -56,6 +62,7 @@ private:
     void updateUndoCaptions();
 
     CommandContext *m_context;
+    BulkEditCommands *m_bulk = nullptr;
     QMenu *m_menu;
     QMenu *m_deleteColorGroupMenu;
     HolidayCommands *m_holidays;

@@ -26,6 +26,8 @@ public:
     FileCommands(CommandContext *context, QMenuBar *menuBar);
 
     QMenu *menu() const { return m_menu; }
+    // The last item of the menu, which other commands insert before.
+    QAction *exitAction() const { return m_exit; }
     // The buttons of the tool bar: New, Open and Save; Export and Import.
     QList<QAction *> projectButtons() const { return {m_newProjectButton, m_openButton, m_saveButton}; }
     QList<QAction *> scheduleButtons() const { return {m_exportButton, m_importButton}; }

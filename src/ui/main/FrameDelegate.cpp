@@ -6,6 +6,7 @@
 #include "ui/main/ProgramListModel.h"
 #include "ui/schedule/ScheduleMarks.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr QRect kSwatch(1, 1, 16, 26);
 constexpr QRect kPower(26, 7, 17, 17);
+constexpr QRect kSelectionBar(19, 2, 4, 24);
 // In the free space between the power icon and the number box.
 constexpr QRectF kScheduleMark(45, 8, 11, 11);
 
@@ -81,7 +83,12 @@ QSize FrameDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIn
 void FrameDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const auto content = index.data(ProgramListModel::FrameContentRole).value<FrameContent>();
-    const bool selected = option.state & QStyle::State_Selected;
+    // Of several selected strips the current one looks as a lone selection
+    // does; the others carry the mark of the extended selection.
+    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+    const bool inSelection = option.state & QStyle::State_Selected;
+    const bool selected = inSelection && (!view || view->currentIndex() == index);
+    const bool marked = inSelection && !selected;
     const FrameLayout &l = layoutFor(option.font);
     // Laying out a dozen texts costs more than drawing a picture of them: a
     // strip is drawn once per content and kept while it does not change.
@@ -89,7 +96,7 @@ void FrameDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     // Each text goes in with its length, so no title can pass for another strip.
     QString key = QStringLiteral("horalis-strip:%1:%2:%3:%4:%5:%6")
                       .arg(int(content.active) | int(content.clock) << 1 | int(selected) << 2
-                           | int(content.scheduleError) << 3)
+                           | int(content.scheduleError) << 3 | int(marked) << 4)
                       .arg(int(content.modeIcon))
                       .arg(content.swatch.rgba())
                       .arg(ratio)
@@ -105,7 +112,8 @@ void FrameDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         strip.setDevicePixelRatio(ratio);
         strip.fill(Qt::transparent);
         QPainter stripPainter(&strip);
-        paintFrame(&stripPainter, QRect(0, 0, l.width, frame::kHeight), option.palette, option.font, content, selected);
+        paintFrame(&stripPainter, QRect(0, 0, l.width, frame::kHeight), option.palette, option.font, content, selected,
+                   marked);
         stripPainter.end();
         QPixmapCache::insert(key, strip);
     }
@@ -113,7 +121,7 @@ void FrameDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
 }
 
 void FrameDelegate::paintFrame(QPainter *painter, const QRect &rect, const QPalette &palette, const QFont &font,
-                               const FrameContent &c, bool selected) const
+                               const FrameContent &c, bool selected, bool marked) const
 {
     painter->save();
     painter->setFont(font);
@@ -124,12 +132,18 @@ void FrameDelegate::paintFrame(QPainter *painter, const QRect &rect, const QPale
 
     // Panel1: button face, or the selection mark.
     const QColor face = palette.color(QPalette::Button);
-    const QColor background = selected ? mix(face, palette.color(QPalette::Highlight), 0.45) : face;
+    const QColor highlight = palette.color(QPalette::Highlight);
+    const QColor background = selected ? mix(face, highlight, 0.45) : marked ? mix(face, highlight, 0.2) : face;
     painter->fillRect(strip, background);
+
     painter->setPen(palette.color(QPalette::Mid));
     painter->drawLine(0, frame::kHeight - 1, l.width - 1, frame::kHeight - 1);
 
     painter->fillRect(kSwatch, c.swatch);
+    // A bar beside the swatch tells the other selected strips from the
+    // current one even where the theme's highlight is close to the button face.
+    if (marked)
+        painter->fillRect(kSelectionBar, highlight);
 
     (c.active ? m_powerOn : m_powerOff).paint(painter, kPower);
     if (c.scheduleError)

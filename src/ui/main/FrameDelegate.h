@@ -36,7 +36,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
     void paintFrame(QPainter *painter, const QRect &rect, const QPalette &palette, const QFont &font,
-                    const FrameContent &content, bool selected) const;
+                    const FrameContent &content, bool selected, bool marked = false) const;
 
 private:
     // Measuring the texts of a font is dear: done once per font.

@@ -8,6 +8,7 @@
 #include "ui/Prompts.h"
 #include "ui/UiLanguage.h"
 #include "ui/access/AccessibleNames.h"
+#include "ui/bulk/BulkEditCommands.h"
 #include "ui/main/CommandContext.h"
 #include "ui/main/EditCommands.h"
 #include "ui/main/EditorPanel.h"
@@ -80,6 +81,10 @@ MainWindow::MainWindow(Prompts *prompts, const QString &settingsPath, const QStr
     m_context = new CommandContext(this, m_session, m_prompts, m_selection);
     connect(m_editorPanel, &EditorPanel::focusReleaseRequested, m_context, &CommandContext::releaseFocus);
     buildMenusAndToolBar();
+    m_bulk = new BulkEditCommands(m_session, m_programList, m_prompts, this);
+    m_bulk->setPausedCheck([this] { return m_context->commandsPaused(); });
+    m_bulk->attach(m_edit->menu(), m_file->menu(), m_file->exitAction(), m_edit->listActions());
+    m_edit->setBulkCommands(m_bulk);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(true);
 

@@ -12,6 +12,7 @@ class QToolBar;
 
 namespace horalis {
 
+class BulkEditCommands;
 class CommandContext;
 class EditCommands;
 class EditorPanel;
@@ -53,6 +54,8 @@ public:
     SendReceiveCommands *sendReceiveCommands() const { return m_sendReceive; }
     OptionsCommands *optionsCommands() const { return m_options; }
     HelpCommands *helpCommands() const { return m_help; }
+    // The commands for several programs, the CSV export and import.
+    BulkEditCommands *bulkCommands() const { return m_bulk; }
 
     // The project to open at the first activation in place of the last one
     // the settings name (the file given on the command line). Before show().
@@ -98,6 +101,7 @@ private:
     SendReceiveCommands *m_sendReceive;
     OptionsCommands *m_options;
     HelpCommands *m_help;
+    BulkEditCommands *m_bulk;
     QToolBar *m_toolBar = nullptr;
 
     quint8 m_ioOption = 1;

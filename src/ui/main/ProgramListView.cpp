@@ -3,6 +3,7 @@
 #include "ui/main/FrameContent.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 #include <QScrollBar>
 
 namespace horalis {
@@ -16,7 +17,7 @@ ProgramListView::ProgramListView(QWidget *parent)
     setVerticalScrollMode(ScrollPerPixel);
     setHorizontalScrollMode(ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setSelectionMode(SingleSelection);
+    setSelectionMode(ExtendedSelection);
     setEditTriggers(NoEditTriggers);
     setDragEnabled(false);
     setTextElideMode(Qt::ElideNone);
@@ -45,7 +46,105 @@ void ProgramListView::showCurrent(int row)
         selectionModel()->clear();
         return;
     }
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    const bool several = selectionModel()->selectedIndexes().size() > 1;
+    if (m_keepSelection) {
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::Select);
+    } else {
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        m_anchor = row;
+    }
+    if (several || m_keepSelection)
+        emit rowSelectionChanged();
+}
+
+QList<int> ProgramListView::selectedRows() const
+{
+    QList<int> rows;
+    if (!selectionModel())
+        return rows;
+    for (const QModelIndex &index : selectionModel()->selectedIndexes())
+        rows.append(index.row());
+    const int current = currentIndex().row();
+    if (currentIndex().isValid() && !rows.contains(current))
+        rows.append(current);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void ProgramListView::selectRows(const QList<int> &rows)
+{
+    if (!model())
+        return;
+    QList<int> wanted = rows;
+    if (currentIndex().isValid())
+        wanted.append(currentIndex().row());
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    QItemSelection selection;
+    for (int row : std::as_const(wanted))
+        if (row >= 0 && row < model()->rowCount())
+            selection.select(model()->index(row, 0), model()->index(row, 0));
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    emit rowSelectionChanged();
+}
+
+void ProgramListView::selectAllRows()
+{
+    if (!model() || model()->rowCount() == 0)
+        return;
+    selectionModel()->select(QItemSelection(model()->index(0, 0), model()->index(model()->rowCount() - 1, 0)),
+                             QItemSelectionModel::ClearAndSelect);
+    emit rowSelectionChanged();
+}
+
+void ProgramListView::extendSelectionTo(int row)
+{
+    if (!model() || row < 0 || row >= model()->rowCount())
+        return;
+    const int anchor = m_anchor >= 0 && m_anchor < model()->rowCount() ? m_anchor : qMax(currentIndex().row(), 0);
+    selectionModel()->select(QItemSelection(model()->index(qMin(anchor, row), 0), model()->index(qMax(anchor, row), 0)),
+                             QItemSelectionModel::ClearAndSelect);
+    m_anchor = anchor;
+    emit rowSelectionChanged();
+}
+
+void ProgramListView::chooseWithModifiers(int row, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex index = model()->index(row, 0);
+    if (modifiers & Qt::ShiftModifier) {
+        extendSelectionTo(row);
+    } else if (modifiers & Qt::ControlModifier) {
+        const bool wasSelected = selectionModel()->isSelected(index);
+        if (wasSelected && selectedRows().size() > 1) {
+            selectionModel()->select(index, QItemSelectionModel::Deselect);
+            // The current program leaves the selection: the nearest selected one takes its place.
+            if (row == currentIndex().row()) {
+                const QList<int> left = selectedRows();
+                int nearest = left.first();
+                for (int r : left)
+                    if (r != row && qAbs(r - row) < qAbs(nearest - row))
+                        nearest = r;
+                row = nearest;
+            } else {
+                emit rowSelectionChanged();
+                return;
+            }
+        } else {
+            selectionModel()->select(index, QItemSelectionModel::Select);
+        }
+        m_anchor = row;
+        emit rowSelectionChanged();
+    } else {
+        m_anchor = row;
+        selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+        emit rowSelectionChanged();
+        emit frameClicked(row);
+        return;
+    }
+    m_keepSelection = true;
+    emit frameClicked(row);
+    m_keepSelection = false;
 }
 
 void ProgramListView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
@@ -65,13 +164,25 @@ void ProgramListView::mousePressEvent(QMouseEvent *event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid() && event->button() == Qt::LeftButton)
-        emit frameClicked(index.row());
+        chooseWithModifiers(index.row(), event->modifiers());
+    // A right click on a strip outside the selection makes it the one program
+    // the context menu speaks of; inside, the selection stays for the menu.
+    if (index.isValid() && event->button() == Qt::RightButton && !selectionModel()->isSelected(index))
+        chooseWithModifiers(index.row(), Qt::NoModifier);
     event->accept();
 }
 
 void ProgramListView::mouseMoveEvent(QMouseEvent *event) { event->accept(); }
 void ProgramListView::mouseReleaseEvent(QMouseEvent *event) { event->accept(); }
-void ProgramListView::mouseDoubleClickEvent(QMouseEvent *event) { mousePressEvent(event); }
+void ProgramListView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second click of a pair must not undo what Ctrl did with the first.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) {
+        event->accept();
+        return;
+    }
+    mousePressEvent(event);
+}
 
 QModelIndex ProgramListView::moveCursor(CursorAction, Qt::KeyboardModifiers)
 {

@@ -123,13 +123,21 @@ void ProgramSelection::bringCurrentIntoView()
         m_list->setScrollPosition(qMax(0, bottom - height));
 }
 
-void ProgramSelection::navigateByKey(int key)
+void ProgramSelection::navigateByKey(int key, Qt::KeyboardModifiers modifiers)
 {
     const NavigationStep step = NavigateKey(key, m_session->current(), m_document->count(), m_list->scrollPosition(),
                                             m_list->viewport()->height(), frame::kHeight);
     if (step.row < 0)
         return;
-    selectProgram(step.row);
+    if (modifiers & Qt::ShiftModifier) {
+        // The selection stretches from its anchor to the new current program.
+        m_list->extendSelectionTo(step.row);
+        m_list->setKeepSelection(true);
+        selectProgram(step.row);
+        m_list->setKeepSelection(false);
+    } else {
+        selectProgram(step.row);
+    }
     if (step.scroll)
         m_list->setScrollPosition(*step.scroll);
 }
@@ -148,7 +156,7 @@ bool ProgramSelection::eventFilter(QObject *watched, QEvent *event)
     if (type == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if ((key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Home || key == Qt::Key_End) && !editing) {
-            navigateByKey(key);
+            navigateByKey(key, static_cast<QKeyEvent *>(event)->modifiers());
             return true;
         }
         return false;

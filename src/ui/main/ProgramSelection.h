@@ -32,7 +32,7 @@ public:
     // Scrolls the list, only when needed, so that the current program's strip shows.
     void bringCurrentIntoView();
     // `key` is a Qt::Key (Up, Down, Home, End; anything else is ignored).
-    void navigateByKey(int key);
+    void navigateByKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Picks a program and shows it at the top of the list, as the findings and
     // week windows and the holidays do.
     void showProgram(int row);
