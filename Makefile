@@ -74,12 +74,12 @@ windows-deps:
 	@$(MAKE) --no-print-directory install-missing LIST="$(WINDOWS_PACKAGES)"
 
 windows: windows-deps
-	JOBS=$(JOBS) tools/windows/build-windows
+	JOBS=$(JOBS) WERROR=$(WERROR) tools/windows/build-windows
 
 # The test programs are built with the programs; the Linux tool and simulator
 # they are compared with come from $(BUILD).
 windows-test: windows-deps
-	JOBS=$(JOBS) tools/windows/build-windows --tests
+	JOBS=$(JOBS) WERROR=$(WERROR) tools/windows/build-windows --tests
 	JOBS=$(JOBS) LINUX_BUILD=$(abspath $(BUILD)) tools/windows/test
 
 clean:
