@@ -8,12 +8,13 @@
 // short slices so that a cancel request from another thread ends them at once.
 
 #include "link/LinkResult.h"
+#include "link/SerialLine.h"
 #include "model/DeviceBlock.h"
 
-#include <QSerialPort>
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <memory>
 
 namespace horalis {
 
@@ -28,7 +29,6 @@ inline constexpr quint8 kCmdEndTransfer = 0x0C;
 inline constexpr int kEepromNameFirst = 0x6010;
 inline constexpr int kEepromNameBytes = 64;
 
-inline constexpr qint32 kLineBaudRate = 57600;
 // The player's reply time-out.
 inline constexpr int kReplyTimeoutMs = 10000;
 // How long a single-byte data read waits for its byte.
@@ -66,31 +66,22 @@ public:
     bool cancelRequested() const { return m_cancel && m_cancel->load(); }
 
     // Opens `portName` (a Windows name such as COM3, a device name such as
-    // ttyUSB0, or a full path such as /dev/pts/4), sets 57600 8N1 without flow
-    // control with DTR and RTS off, and purges it. One port at a time; a failure
-    // after opening releases the port again.
-    // On Linux the line is also asked for low latency (see RequestLowLatency).
+    // ttyUSB0, or a full path such as /dev/pts/4) on the line it names (see
+    // CreateSerialLine), sets 57600 8N1 without flow control with DTR and RTS
+    // off, and purges it. One port at a time; a failure after opening releases
+    // the port again. On Linux a local line is also asked for low latency.
     LinkResult OpenPort(const QString &portName);
     // True when the last OpenPort failed because no device has that name: a
     // mistyped path, an adapter that is not plugged in.
     bool portMissing() const { return m_portMissing; }
     LinkResult ClosePort();
     LinkResult PurgePort();
-    bool isOpen() const { return m_port.isOpen(); }
+    bool isOpen() const { return m_line && m_line->isOpen(); }
     // True when the open port took the low-latency request.
-    bool lowLatency() const { return m_lowLatency; }
-
-    // Every program costs two turnarounds, and a USB-serial adapter holds
-    // what it received for up to its latency timer (often 16 ms) before it
-    // passes it on: a 1.3 s transfer then takes over 8 s. Asks the driver of
-    // the line behind `fd` to pass bytes on at once (ASYNC_LOW_LATENCY).
-    // True when the line now has it; false, and nothing changed, when the line
-    // does not offer it (a pseudo-terminal, another system). `switchedOn`
-    // tells whether this call turned it on (it was off before).
-    static bool RequestLowLatency(int fd, bool *switchedOn = nullptr);
-    // Turns it off again; ClosePort does so when OpenPort turned it on, so
-    // the adapter is left as it was found.
-    static void ReleaseLowLatency(int fd);
+    bool lowLatency() const { return m_line && m_line->lowLatency(); }
+    // Why the last open or exchange failed, where the line can say more than
+    // the result ("connection refused"); empty otherwise.
+    QString failureDetail() const { return m_line ? m_line->failureDetail() : QString(); }
 
     LinkResult SendCommand(quint8 byte);
     // Writes every frame, then waits for the one acknowledgement of the block.
@@ -129,8 +120,7 @@ public:
         bool m_entered;
     };
 
-    // Appends every usable port: on Windows COM1 to COM20 by name; elsewhere
-    // the serial ports the system reports, by path. A port counts as usable
+    // Appends every usable local port (LocalPortCandidates). A port counts as usable
     // when the whole of OpenPort succeeds on it; it is closed again at once.
     // Pseudo-terminals are never reported: give them by path.
     static void ListComPorts(QStringList &names);
@@ -140,14 +130,12 @@ private:
     Read readByte(quint8 &byte, int timeoutMs);
     LinkResult writeBytes(const char *data, qsizetype size);
     LinkResult waitForAck(int timeoutMs);
-    bool lineFailed() const;
+    bool lineFailed() const { return !m_line || m_line->failed(); }
 
-    QSerialPort m_port;
+    std::unique_ptr<SerialLine> m_line;
     int m_replyTimeoutMs = kReplyTimeoutMs;
     const std::atomic<bool> *m_cancel = nullptr;
     bool m_waiting = false;
-    bool m_lowLatency = false;
-    bool m_releaseLowLatency = false;
     bool m_portMissing = false;
     int m_transferDepth = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "LinkFixture.h"
 #include "link/LinkTexts.h"
+#include "link/QtSerialLine.h"
 #include "link/Verify.h"
 
 using namespace horalis;
@@ -183,7 +184,7 @@ TEST(LinkTexts, EveryEntryInFourLanguages)
 
 TEST_F(PlayerLink, APseudoTerminalRefusesLowLatencyAndStillWorks)
 {
-    EXPECT_FALSE(SerialDriver::RequestLowLatency(-1));
+    EXPECT_FALSE(QtSerialLine::RequestLowLatency(-1));
     ASSERT_EQ(driver.OpenPort(sim.portPath()), LinkResult::Ok);
     EXPECT_FALSE(driver.lowLatency());
     ProgramList programs;
