@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include <windows.h>
@@ -23,9 +24,16 @@ int comNumber(const QString &name)
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
+// A write of one byte that takes longer than this has met a stuck line.
+constexpr int kByteWriteTimeoutMs = 1000;
+
 } // namespace
 
-Win32SerialLine::~Win32SerialLine() { close(); }
+Win32SerialLine::~Win32SerialLine()
+{
+    if (isOpen())
+        close();
+}
 
 QString Win32SerialLine::devicePath(const QString &portName)
 {
@@ -34,37 +42,31 @@ QString Win32SerialLine::devicePath(const QString &portName)
     return QStringLiteral("\\\\.\\") + portName;
 }
 
-Win32SerialLine::OpenStatus Win32SerialLine::open(const QString &portName, qint32 baudRate)
+LinkResult Win32SerialLine::open(const QString &portName)
 {
+    m_portMissing = false;
     if (isOpen() || portName.isEmpty())
-        return OpenStatus::Failed;
+        return LinkResult::OpenError;
     const QByteArray path = devicePath(portName).toLocal8Bit();
     HANDLE h = CreateFileA(path.constData(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
-        switch (GetLastError()) {
-        case ERROR_FILE_NOT_FOUND:
-        case ERROR_PATH_NOT_FOUND:
-        case ERROR_BAD_PATHNAME:
-        case ERROR_INVALID_NAME:
-            return OpenStatus::Missing;
-        case ERROR_ACCESS_DENIED:
-        case ERROR_SHARING_VIOLATION:
-            return OpenStatus::Busy;
-        default:
-            return OpenStatus::Failed;
-        }
+        const DWORD error = GetLastError();
+        m_portMissing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+        return LinkResult::OpenError;
     }
     m_handle = h;
-    m_readTimeoutMs = -1;
+    m_failed = false;
+    m_input.clear();
+    m_readTimeoutMs = m_writeTimeoutMs = -1;
 
     DCB dcb{};
     dcb.DCBlength = sizeof dcb;
     if (!GetCommState(h, &dcb)) {
         close();
-        return OpenStatus::NotSerial;
+        return LinkResult::ParamsError;
     }
-    dcb.BaudRate = DWORD(baudRate);
+    dcb.BaudRate = DWORD(kLineBaudRate);
     dcb.ByteSize = 8;
     dcb.Parity = NOPARITY;
     dcb.StopBits = ONESTOPBIT;
@@ -80,16 +82,15 @@ Win32SerialLine::OpenStatus Win32SerialLine::open(const QString &portName, qint3
     dcb.fAbortOnError = FALSE;
     dcb.fDtrControl = DTR_CONTROL_DISABLE;
     dcb.fRtsControl = RTS_CONTROL_DISABLE;
-    m_writeTimeoutMs = -1;
-    if (!SetCommState(h, &dcb) || !setTimeouts(1, 1000)) {
+    if (!SetCommState(h, &dcb) || !setTimeouts(0, kByteWriteTimeoutMs)) {
         close();
-        return OpenStatus::Refused;
+        return LinkResult::SettingError;
     }
     if (!purge()) {
         close();
-        return OpenStatus::Failed;
+        return LinkResult::PurgeError;
     }
-    return OpenStatus::Ok;
+    return LinkResult::Ok;
 }
 
 bool Win32SerialLine::close()
@@ -98,31 +99,32 @@ bool Win32SerialLine::close()
         return false;
     const bool closed = CloseHandle(handleOf(m_handle));
     m_handle = nullptr;
+    m_input.clear();
     return closed;
 }
 
 bool Win32SerialLine::purge()
 {
-    return isOpen()
-        && PurgeComm(handleOf(m_handle), PURGE_RXABORT | PURGE_RXCLEAR | PURGE_TXABORT | PURGE_TXCLEAR);
+    if (!isOpen())
+        return false;
+    m_input.clear();
+    return PurgeComm(handleOf(m_handle), PURGE_RXABORT | PURGE_RXCLEAR | PURGE_TXABORT | PURGE_TXCLEAR);
 }
 
 bool Win32SerialLine::setTimeouts(int readMs, int writeMs)
 {
-    // Zero would mean "wait for ever" to Windows; one millisecond is the
-    // shortest wait.
-    readMs = std::max(readMs, 1);
-    writeMs = std::max(writeMs, 1);
     if (readMs == m_readTimeoutMs && writeMs == m_writeTimeoutMs)
         return true;
-    // A read of one byte returns as soon as it has it, or after the constant
-    // part; a write of one byte gives up after its constant part.
     COMMTIMEOUTS timeouts{};
-    timeouts.ReadIntervalTimeout = 0;
-    timeouts.ReadTotalTimeoutMultiplier = 0;
-    timeouts.ReadTotalTimeoutConstant = DWORD(readMs);
-    timeouts.WriteTotalTimeoutMultiplier = 0;
-    timeouts.WriteTotalTimeoutConstant = DWORD(writeMs);
+    if (readMs == 0) {
+        // Return at once with what has arrived, even nothing.
+        timeouts.ReadIntervalTimeout = MAXDWORD;
+    } else {
+        // Return as soon as the one byte asked for is there, or after the
+        // constant part.
+        timeouts.ReadTotalTimeoutConstant = DWORD(readMs);
+    }
+    timeouts.WriteTotalTimeoutConstant = DWORD(std::max(writeMs, 1));
     if (!SetCommTimeouts(handleOf(m_handle), &timeouts))
         return false;
     m_readTimeoutMs = readMs;
@@ -130,32 +132,72 @@ bool Win32SerialLine::setTimeouts(int readMs, int writeMs)
     return true;
 }
 
-Win32SerialLine::Read Win32SerialLine::readByte(quint8 &byte, int timeoutMs)
+bool Win32SerialLine::fill(int max)
 {
-    if (!isOpen() || !setTimeouts(timeoutMs, m_writeTimeoutMs))
-        return Read::Failed;
+    char buffer[64];
     DWORD got = 0;
-    char c = 0;
-    if (!ReadFile(handleOf(m_handle), &c, 1, &got, nullptr))
-        return Read::Failed;
-    if (got != 1)
-        return Read::TimedOut;
-    byte = quint8(c);
-    return Read::Byte;
+    if (!ReadFile(handleOf(m_handle), buffer, DWORD(std::min<int>(max, int(sizeof buffer))), &got, nullptr)) {
+        m_failed = true;
+        return false;
+    }
+    m_input.append(buffer, qsizetype(got));
+    return true;
+}
+
+SerialLine::Wait Win32SerialLine::waitForByte(int timeoutMs)
+{
+    if (failed())
+        return Wait::Failed;
+    if (!m_input.isEmpty())
+        return Wait::Ready;
+    // Zero is "do not wait" to setTimeouts; the shortest wait is 1 ms.
+    if (!setTimeouts(std::max(timeoutMs, 1), m_writeTimeoutMs)) {
+        m_failed = true;
+        return Wait::Failed;
+    }
+    if (!fill(1))
+        return Wait::Failed;
+    return m_input.isEmpty() ? Wait::TimedOut : Wait::Ready;
+}
+
+bool Win32SerialLine::takeByte(quint8 &byte)
+{
+    if (failed())
+        return false;
+    if (m_input.isEmpty()) {
+        if (!setTimeouts(0, m_writeTimeoutMs)) {
+            m_failed = true;
+            return false;
+        }
+        if (!fill(64) || m_input.isEmpty())
+            return false;
+    }
+    byte = quint8(m_input.front());
+    m_input.remove(0, 1);
+    return true;
 }
 
 bool Win32SerialLine::write(const char *data, qsizetype size, int timeoutMs)
 {
-    if (!isOpen() || !setTimeouts(m_readTimeoutMs, timeoutMs))
+    if (failed())
         return false;
+    if (!setTimeouts(m_readTimeoutMs < 0 ? 0 : m_readTimeoutMs, std::max(timeoutMs, 1))) {
+        m_failed = true;
+        return false;
+    }
+    // One write call per byte, as the player's line takes them; each returns
+    // once its byte has left or the time-out has run out.
     const QDeadlineTimer deadline(timeoutMs);
     for (qsizetype i = 0; i < size; ++i) {
         DWORD written = 0;
-        if (!WriteFile(handleOf(m_handle), data + i, 1, &written, nullptr) || written != 1
-            || deadline.hasExpired())
+        if (!WriteFile(handleOf(m_handle), data + i, 1, &written, nullptr)) {
+            m_failed = true;
+            return false;
+        }
+        if (written != 1)
             return false;
     }
-    return true;
+    return !deadline.hasExpired();
 }
 
 QStringList Win32SerialLine::portNames()
@@ -187,12 +229,11 @@ QStringList Win32SerialLine::portNames()
         RegCloseKey(key);
     }
 
-    // Every DOS device name, as a list of strings that ends with an empty one.
+    // Every DOS device name, as strings one after the other, closed by an empty one.
     std::vector<char> names(64 * 1024);
     const DWORD length = QueryDosDeviceA(nullptr, names.data(), DWORD(names.size()));
     for (DWORD at = 0; at < length && names[at];) {
-        const QString name = QString::fromLocal8Bit(names.data() + at);
-        add(name);
+        add(QString::fromLocal8Bit(names.data() + at));
         at += DWORD(qstrlen(names.data() + at)) + 1;
     }
 
@@ -201,6 +242,16 @@ QStringList Win32SerialLine::portNames()
     for (int n : numbers)
         ports << QStringLiteral("COM%1").arg(n);
     return ports;
+}
+
+std::unique_ptr<SerialLine> CreateLocalSerialLine()
+{
+    return std::make_unique<Win32SerialLine>();
+}
+
+QStringList LocalPortCandidates()
+{
+    return Win32SerialLine::portNames();
 }
 
 } // namespace horalis
