@@ -2,6 +2,9 @@
 #   make run      builds and starts the editor
 #   make test     builds and runs the whole test suite headless
 #   make package  builds the Debian package (build/horalis-programmer_*.deb)
+#   make windows  builds the Windows edition (build-windows/: the programs with
+#                 their Qt DLLs, a portable .zip and an installer)
+#   make windows-test  runs its tests and checks under Wine
 # They install the Debian packages they need when some are missing.
 
 BUILD   ?= build
@@ -20,7 +23,14 @@ PACKAGE_CHECKS = lintian desktop-file-utils appstream shared-mime-info xvfb open
 ACCESSIBILITY_CHECKS = xvfb openbox xdotool dbus at-spi2-core python3-pyatspi
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: run test build deps package-deps print-accessibility-checks install-missing configure package bench clean
+# The Windows edition: MinGW-w64, the Debian sources of Qt and the libraries
+# (cross-built once into a cache folder, see tools/windows/build-qt), NSIS,
+# and Wine to test it.
+WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools \
+                   qt6-translations-l10n librsvg2-bin imagemagick nsis zip perl \
+                   wine wine64 fonts-wine fonts-liberation xvfb openbox xdotool
+
+.PHONY: run test build deps package-deps print-accessibility-checks install-missing configure package bench clean windows windows-deps windows-test
 
 deps:
 	@$(MAKE) --no-print-directory install-missing LIST="$(PACKAGES)"
@@ -65,5 +75,17 @@ bench: build
 	  echo "== $$b"; QT_QPA_PLATFORM=offscreen "$$b" || exit 1; \
 	done
 
+windows-deps:
+	@$(MAKE) --no-print-directory install-missing LIST="$(WINDOWS_PACKAGES)"
+
+windows: windows-deps
+	JOBS=$(JOBS) WERROR=$(WERROR) tools/windows/build-windows
+
+# The test programs are built with the programs; the Linux tool and simulator
+# they are compared with come from $(BUILD).
+windows-test: windows-deps
+	JOBS=$(JOBS) WERROR=$(WERROR) tools/windows/build-windows --tests
+	JOBS=$(JOBS) LINUX_BUILD=$(abspath $(BUILD)) tools/windows/test
+
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz
+	rm -rf $(BUILD) build-asan build-fuzz build-windows

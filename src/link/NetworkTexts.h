@@ -41,9 +41,14 @@ inline constexpr OwnText kPortHint{
     "/dev/ttyUSB0, rfc2217://HÔTE:PORT ou socket://HÔTE:PORT", "/dev/ttyUSB0, rfc2217://HOST:PORT or socket://HOST:PORT",
     "/dev/ttyUSB0, rfc2217://HOST:PUERTO o socket://HOST:PUERTO", "/dev/ttyUSB0, rfc2217://HOST:PORT oder socket://HOST:PORT"};
 
+// A build made without a Telnet library (Windows, where its source could not be had).
+inline constexpr OwnText kNotInThisBuild{
+    "Cette version du programme ne connaît pas les ports réseau : %1", "This build has no network ports: %1",
+    "Esta versión del programa no admite puertos de red: %1", "Diese Programmversion kennt keine Netzwerk-Ports: %1"};
+
 // Every entry above, for the completeness test.
 inline constexpr OwnText kAll[] = {kCannotReach,     kRefused,    kNoAnswer,       kHostNotFound, kNetworkFailure,
                                    kNoComPortOption, kLineNotSet, kConnectionLost, kBadAddress,
-                                   kPortHint};
+                                   kPortHint,        kNotInThisBuild};
 
 } // namespace horalis::network_text

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QTemporaryFile>
 
 #include <cerrno>
 
@@ -99,21 +100,49 @@ QString SettingsPath(const QString &executablePath, const std::function<bool(con
 
 bool IsSystemProgramFolder(const QString &dir)
 {
-    const QString clean = QDir::cleanPath(dir);
-    for (const char *root : {"/usr", "/bin", "/sbin"}) {
-        const QString r = QString::fromLatin1(root);
-        if (clean == r || clean.startsWith(r + QLatin1Char('/')))
+    const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(dir));
+    QStringList roots{QStringLiteral("/usr"), QStringLiteral("/bin"), QStringLiteral("/sbin")};
+#ifdef Q_OS_WIN
+    // An installer puts the program under Program Files (either of them) and
+    // the system lives under the Windows folder; the names vary with the
+    // language and the drive, so they are read where Windows gives them.
+    for (const char *variable : {"ProgramFiles", "ProgramFiles(x86)", "ProgramW6432", "SystemRoot"}) {
+        const QString root = QDir::cleanPath(QDir::fromNativeSeparators(qEnvironmentVariable(variable)));
+        if (!root.isEmpty() && root != QLatin1String("."))
+            roots << root;
+    }
+    constexpr Qt::CaseSensitivity kCase = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity kCase = Qt::CaseSensitive;
+#endif
+    for (const QString &r : roots) {
+        if (clean.compare(r, kCase) == 0 || clean.startsWith(r + QLatin1Char('/'), kCase))
             return true;
     }
     return false;
 }
+
+namespace {
+// Windows does not tell from the folder's attributes whether this user may
+// write in it (the access lists decide), so there the question is asked by
+// creating a file; elsewhere the permission bits answer.
+bool CanWriteIn(const QString &dir)
+{
+#ifdef Q_OS_WIN
+    QTemporaryFile probe(dir + QStringLiteral("/horalis-XXXXXX.tmp"));
+    return probe.open();
+#else
+    return QFileInfo(dir).isWritable();
+#endif
+}
+} // namespace
 
 QString SettingsPath(const QString &executablePath)
 {
     const QString fallback = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     const QString path = SettingsPath(
         executablePath,
-        [](const QString &dir) { return !IsSystemProgramFolder(dir) && QFileInfo(dir).isWritable(); }, fallback);
+        [](const QString &dir) { return !IsSystemProgramFolder(dir) && CanWriteIn(dir); }, fallback);
     if (path.startsWith(fallback + QLatin1Char('/')))
         QDir().mkpath(fallback);
     return path;

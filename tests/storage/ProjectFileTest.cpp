@@ -488,6 +488,9 @@ TEST(ProjectFile, FileErrorsUseTheRuntimeTexts)
 
 TEST(ProjectFile, FailedSaveLeavesTheOldFileWhole)
 {
+#ifndef HORALIS_HAVE_FILE_SIZE_LIMIT
+    GTEST_SKIP() << "no way here to make a write fail as on a full disk";
+#endif
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.prg"));
     ASSERT_TRUE(WriteProjectFile(path, demo(), kDmy).ok);
@@ -497,7 +500,9 @@ TEST(ProjectFile, FailedSaveLeavesTheOldFileWhole)
     big.Programs[0].Commentary = TextLines(200, QByteArray(100, 'c'));
     FileResult r;
     {
+#ifdef HORALIS_HAVE_FILE_SIZE_LIMIT
         test::FileSizeLimit limit(4096);
+#endif
         r = WriteProjectFile(path, big, kDmy);
     }
     EXPECT_FALSE(r.ok);

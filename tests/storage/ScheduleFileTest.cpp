@@ -177,13 +177,18 @@ TEST(ScheduleFile, ImportRespectsTheProgramLimit)
 
 TEST(ScheduleFile, FailedExportLeavesThePreviousScheduleWhole)
 {
+#ifndef HORALIS_HAVE_FILE_SIZE_LIMIT
+    GTEST_SKIP() << "no way here to make a write fail as on a full disk";
+#endif
     QTemporaryDir dir;
     const QString path = ScheduleFilePath(dir.path());
     ASSERT_TRUE(ExportSchedule({program(1, 1)}, dir.path(), kDmy).ok);
     const QByteArray before = test::readAll(path);
     FileResult r;
     {
+#ifdef HORALIS_HAVE_FILE_SIZE_LIMIT
         test::FileSizeLimit limit(1000);
+#endif
         r = ExportSchedule({program(2, 1)}, dir.path(), kDmy);
     }
     EXPECT_FALSE(r.ok);

@@ -65,6 +65,16 @@ TEST(SettingsFile, NothingOfTheUsersGoesAmongTheSystemsPrograms)
     };
     for (const auto &f : folders)
         EXPECT_EQ(IsSystemProgramFolder(QString::fromLatin1(f.dir)), f.system) << f.dir;
+#ifdef Q_OS_WIN
+    // Program Files is wherever Windows says, in any case, with either separator.
+    const QByteArray saved = qgetenv("ProgramFiles");
+    qputenv("ProgramFiles", "D:\\Programme");
+    EXPECT_TRUE(IsSystemProgramFolder(QStringLiteral("d:\\programme\\Horalis Programmer")));
+    EXPECT_TRUE(IsSystemProgramFolder(QStringLiteral("D:/Programme")));
+    EXPECT_FALSE(IsSystemProgramFolder(QStringLiteral("D:/Programme2/Horalis")));
+    EXPECT_FALSE(IsSystemProgramFolder(QStringLiteral("D:/Tools/Horalis")));
+    qputenv("ProgramFiles", saved);
+#endif
 
     // Root may write to /usr/bin (and the tests run as root in CI): the
     // settings still go to the configuration folder.

@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 namespace horalis::test {
 
@@ -42,8 +44,11 @@ inline TDateTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
     return EncodeDate(y, mo, d) + EncodeTime(h, mi, s, 0);
 }
 
+#ifndef _WIN32
 // Files may not grow past `bytes` while it lives: writes beyond fail as on a
-// full disk (EFBIG), without needing a small file system.
+// full disk (EFBIG), without needing a small file system. Windows has no such
+// limit: the tests that need it are skipped there.
+#define HORALIS_HAVE_FILE_SIZE_LIMIT 1
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
@@ -66,5 +71,6 @@ private:
     rlimit m_old{};
     void (*m_oldHandler)(int);
 };
+#endif
 
 } // namespace horalis::test

@@ -65,9 +65,14 @@ int fail(const QString &message)
 
 QString SystemMessage(int err)
 {
+#ifdef Q_OS_WIN
+    // The Windows C runtime words its messages in English whatever the user's language.
+    return QString::fromLocal8Bit(std::strerror(err));
+#else
     // The C locale's wording: the tool speaks English whatever the user's locale.
     static const locale_t english = ::newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     return QString::fromLocal8Bit(english ? ::strerror_l(err, english) : std::strerror(err));
+#endif
 }
 
 std::optional<QString> InputProblem(const QString &path)

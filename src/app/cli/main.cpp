@@ -13,8 +13,10 @@
 #include <iterator>
 #include <memory>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -64,6 +66,9 @@ QString overview()
 // writes holds the place, so that printing fails as on a closed stream.
 void holdClosedStreams()
 {
+#ifdef _WIN32
+    // Windows gives a program without a stream none of its numbers to reuse.
+#else
     for (int fd = 0; fd <= 2; ++fd)
         if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF) {
             const int held = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
@@ -72,6 +77,7 @@ void holdClosedStreams()
                 ::close(held);
             }
         }
+#endif
 }
 
 // Drawing offscreen needs no runtime folder; Qt's note that there is none
@@ -93,8 +99,10 @@ int runTool(int argc, char *argv[]);
 int main(int argc, char *argv[])
 {
     holdClosedStreams();
+#ifdef SIGPIPE
     // A write to a closed pipe is reported by its error, not by a signal.
     std::signal(SIGPIPE, SIG_IGN);
+#endif
     int code = kInternalError;
     try {
         code = runTool(argc, argv);

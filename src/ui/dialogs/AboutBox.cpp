@@ -8,11 +8,14 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#ifdef HORALIS_HAVE_SVG
 #include <QSvgRenderer>
+#endif
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
@@ -29,9 +32,15 @@ QPixmap svgPixmap(const QString &resource, QSize size, qreal dpr)
     QPixmap pixmap(size * dpr);
     pixmap.setDevicePixelRatio(dpr);
     pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
     QPainter painter(&pixmap);
+#ifdef HORALIS_HAVE_SVG
+    QSvgRenderer renderer(resource);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+#else
+    // Built without Qt Svg, the resource holds a large PNG of the picture.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), QImage(resource));
+#endif
     return pixmap;
 }
 

@@ -4,7 +4,8 @@
 #include "ui/Prompts.h"
 #include "ui/dialogs/ComPortDialog.h"
 
-#include <QSerialPortInfo>
+#include "link/SerialLine.h"
+
 #include <QDialog>
 
 namespace horalis {
@@ -13,10 +14,7 @@ QString ChooseComPort(Prompts &prompts, ComPortDialog &dialog, const QString &cu
 {
     // The listing only: opening each device to test it would be slow and
     // would disturb a device that belongs to another program.
-    QStringList ports;
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
-        ports << info.systemLocation();
-    ports.sort();
+    QStringList ports = LocalPortCandidates();
     const QString now = current.trimmed();
     const bool chosen = !now.isEmpty() && now != QLatin1String("NONE");
     const QStringList own = chosen ? typed + QStringList{now} : typed;
