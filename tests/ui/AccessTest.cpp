@@ -11,6 +11,11 @@
 #include "ui/access/KeyboardAccess.h"
 #include "ui/access/Palettes.h"
 #include "ui/access/SpokenNames.h"
+#include "storage/ProgramTable.h"
+#include "ui/bulk/CopyToDaysDialog.h"
+#include "ui/bulk/CsvImportDialog.h"
+#include "ui/bulk/SeriesDialog.h"
+#include "ui/bulk/ShiftDialog.h"
 #include "ui/dialogs/AboutBox.h"
 #include "ui/dialogs/ComPortDialog.h"
 #include "ui/dialogs/CommentaryDialog.h"
@@ -295,6 +300,10 @@ TEST_F(AccessWindowTest, EveryControlAndCommandHasANameInEachLanguage)
                                              QDate(2026, 12, 14), QStringLiteral("school.ics"));
         },
         [&] { return new VerificationWindow(window.get()); },
+        [&] { return new CopyToDaysDialog(1, window.get()); },
+        [&] { return new SeriesDialog(programs, 0, window.get()); },
+        [&] { return new ShiftDialog(window.get()); },
+        [&] { return new CsvImportDialog(ProgramsFromCsv(ProgramsToCsv(programs, ','), ','), programs, window.get()); },
     };
     for (const Language language : {kFrench, kEnglish, kSpanish, kGerman}) {
         SCOPED_TRACE(language);

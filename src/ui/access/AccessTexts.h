@@ -59,12 +59,17 @@ inline constexpr OwnText kWeekPages{"Semaine et agenda", "Week and agenda", "Sem
 inline constexpr OwnText kPortList{"Ports trouvés", "Ports found", "Puertos encontrados", "Gefundene Anschlüsse"};
 inline constexpr OwnText kPortPath{"Port du lecteur", "Port of the player", "Puerto del reproductor",
                                    "Anschluss des Players"};
+// The preview tables of the Series and CSV import dialogs.
+inline constexpr OwnText kSeriesPreview{"Aperçu de la série", "Preview of the series", "Vista previa de la serie",
+                                        "Vorschau der Serie"};
+inline constexpr OwnText kImportPreview{"Aperçu de l'importation", "Preview of the import",
+                                        "Vista previa de la importación", "Vorschau des Imports"};
 
 inline constexpr OwnText kAll[] = {
     kProgramRow,  kOnDateAt,   kEveryDayAt,     kEveryWeekdayAt, kEveryHourAt, kNoSchedule,   kNoAction,
     kActive,      kInactive,   kWeekMark,       kProgramList,    kWeekGrid,    kProgramNumber, kColour,
     kProgramTitle, kComments,  kCollapsePanel,  kExpandPanel,    kClock,       kDate,         kWeekDay,
     kMinute,      kActionRow,  kActionValue,    kFindings,       kAgenda,
-    kPortList,    kPortPath,   kWeekPages};
+    kPortList,    kPortPath,   kWeekPages,      kSeriesPreview,  kImportPreview};
 
 } // namespace horalis::access_text

@@ -30,6 +30,7 @@ constexpr std::pair<const char *, const OwnText *> kNamed[] = {
     {"PortList", &access_text::kPortList},            {"PortEdit", &access_text::kPortPath},
     {"Edit2", &access_text::kProgramTitle},           {"Memo2", &access_text::kComments},
     {"WeekTabs", &access_text::kWeekPages},
+    {"SeriesPreview", &access_text::kSeriesPreview},  {"ImportPreview", &access_text::kImportPreview},
     {"HolidayCalendarPeriods", &holiday_text::kCalendarPeriods},
     {"HolidayCalendarPrograms", &holiday_text::kProgramsToSilence},
 };
