@@ -4,6 +4,7 @@
 #include "ui/UiLanguage.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFrame>
@@ -37,12 +38,6 @@ struct DirectoryDialog::Ui {
     QString pendingPath;
     // Every directory the model has finished reading.
     QSet<QString> loaded;
-    // The pending directory and those above it that the model is still
-    // reading. Left alone, the tree would first show "/" and then jump to the
-    // directory as its branches arrive, so it is held still until they have,
-    // for a moment at most.
-    QStringList unlisted;
-    QTimer *holdLimit = nullptr;
 
     void openAt(const QString &dirPath)
     {
@@ -97,11 +92,8 @@ DirectoryDialog::DirectoryDialog(QWidget *parent) : QDialog(parent), ui(new Ui)
     ui->model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     // Drives on Windows, the file-system root elsewhere.
     ui->model->setRootPath(QString());
-    connect(ui->model, &QFileSystemModel::directoryLoaded, this, &DirectoryDialog::branchListed);
-    ui->holdLimit = new QTimer(this);
-    ui->holdLimit->setSingleShot(true);
-    ui->holdLimit->setInterval(1500);
-    connect(ui->holdLimit, &QTimer::timeout, this, &DirectoryDialog::showOpened);
+    connect(ui->model, &QFileSystemModel::directoryLoaded, this,
+            [this](const QString &path) { ui->loaded.insert(QDir::cleanPath(path)); });
 
     ui->tree = new QTreeView(ui->frame);
     ui->tree->setObjectName(QStringLiteral("LsDirTree211"));
@@ -160,9 +152,6 @@ void DirectoryDialog::setSelectedPath(const QString &path)
     ui->givenPath = path;
     ui->givenIndex = QPersistentModelIndex();
     ui->pendingPath.clear();
-    ui->unlisted.clear();
-    ui->holdLimit->stop();
-    ui->tree->setUpdatesEnabled(true);
     ui->tree->selectionModel()->clear();
 
     const QFileInfo info(path);
@@ -171,36 +160,36 @@ void DirectoryDialog::setSelectedPath(const QString &path)
     const QString absolute = QDir::cleanPath(info.absoluteFilePath());
     ui->pendingPath = absolute;
     ui->openAt(absolute);
-    for (QDir dir(absolute);;) {
-        const QString branch = QDir::cleanPath(dir.absolutePath());
-        // Directories read before announce nothing more.
-        if (!ui->loaded.contains(branch))
-            ui->unlisted << branch;
+    waitForBranches(absolute);
+    ui->openAt(absolute);
+}
+
+void DirectoryDialog::waitForBranches(const QString &dirPath)
+{
+    // The model lists directories in the background. Left to it, the tree
+    // first shows "/" and jumps to the directory once its branches arrive; a
+    // short wait here lets the dialog open at the directory instead.
+    constexpr int kLongestWaitMs = 1500;
+    QStringList pending;
+    for (QDir dir(dirPath);; ) {
+        pending << QDir::cleanPath(dir.absolutePath());
         if (!dir.cdUp())
             break;
     }
-    if (ui->unlisted.isEmpty())
-        return;
-    ui->tree->setUpdatesEnabled(false);
-    ui->holdLimit->start();
-}
-
-void DirectoryDialog::branchListed(const QString &path)
-{
-    const QString branch = QDir::cleanPath(path);
-    ui->loaded.insert(branch);
-    if (ui->unlisted.removeAll(branch) > 0 && ui->unlisted.isEmpty())
-        showOpened();
-}
-
-void DirectoryDialog::showOpened()
-{
-    ui->holdLimit->stop();
-    ui->unlisted.clear();
-    // The branches read since the tree was opened may have moved the directory.
-    if (!ui->pendingPath.isEmpty())
-        ui->openAt(ui->pendingPath);
-    ui->tree->setUpdatesEnabled(true);
+    QEventLoop loop;
+    const QMetaObject::Connection loaded =
+        connect(ui->model, &QFileSystemModel::directoryLoaded, &loop, [&pending, &loop](const QString &path) {
+            pending.removeAll(QDir::cleanPath(path));
+            if (pending.isEmpty())
+                loop.quit();
+        });
+    QTimer::singleShot(kLongestWaitMs, &loop, &QEventLoop::quit);
+    // Directories read before announce nothing more.
+    for (const QString &done : std::as_const(ui->loaded))
+        pending.removeAll(done);
+    if (!pending.isEmpty())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    disconnect(loaded);
 }
 
 QString DirectoryDialog::SelectedPath() const

@@ -21,10 +21,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // The model has listed `path`: once it has listed the chosen directory
-    // and every directory above it, the tree is shown opened there.
-    void branchListed(const QString &path);
-    void showOpened();
+    // Lets the model read `dirPath` and its ancestors (briefly, at most).
+    void waitForBranches(const QString &dirPath);
 
     struct Ui;
     Ui *ui;
