@@ -15,6 +15,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace horalis {
@@ -60,7 +61,8 @@ public:
         if (!v)
             return std::nullopt;
         const double d = v->toDouble(-1.0);
-        if (!v->isDouble() || d != double(qint64(d)) || qint64(d) < low || qint64(d) > high) {
+        // The range first: a number beyond qint64 has no integer to compare with.
+        if (!v->isDouble() || !(d >= double(low) && d <= double(high)) || d != std::floor(d)) {
             problem(field, csv_text::kCsvBadNumber);
             return std::nullopt;
         }
