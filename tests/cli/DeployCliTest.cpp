@@ -174,7 +174,7 @@ TEST(CliDeploy, RefusesABadSiteFileBeforeSendingAnything)
     };
     const Case cases[] = {
         {"{\"players\": [" + good + "], \"colour\": 1}", "unknown key \"colour\""},
-        {"{\"players\": [" + good + ", {\"name\": \"gym\", \"port\": \"/dev/null\", \"project\": \"hall.prg\", \"baud\": 9600}]}",
+        {"{\"players\": [" + good + ", {\"name\": \"gym\", \"port\": \"/dev/ttyUSB9\", \"project\": \"hall.prg\", \"baud\": 9600}]}",
          "player 2 (\"gym\"): unknown key \"baud\""},
         {"{\"players\": [" + good + ", {\"name\": \"gym\", \"project\": \"hall.prg\"}]}", "player 2 (\"gym\"): \"port\" is missing"},
         {"{\"players\": [" + good + ", " + player("gym", QStringLiteral("socket://127.0.0.1:4001"), "missing.prg") + "]}",

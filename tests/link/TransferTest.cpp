@@ -2,6 +2,9 @@
 
 #include "LinkFixture.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 using namespace horalis;
 using namespace horalis::testing;
 
@@ -124,6 +127,15 @@ TEST_F(PlayerLink, ReceiveAppendsThePlayersProgramsInNumberOrder)
 
 TEST_F(PlayerLink, PortOpeningFailuresAreReportedAndTouchNothing)
 {
+    // Opens, but is no serial line: a plain file of the test's own rather
+    // than a device of the system.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString plainFile = dir.filePath(QStringLiteral("not-a-line"));
+    {
+        QFile f(plainFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
     struct Case {
         QString port;
         LinkResult expected;
@@ -134,8 +146,7 @@ TEST_F(PlayerLink, PortOpeningFailuresAreReportedAndTouchNothing)
         {QStringLiteral("/dev/no-such-port"), LinkResult::OpenError,
          QStringLiteral("The port /dev/no-such-port does not exist")},
         {QStringLiteral("no-such-port"), LinkResult::OpenError, QStringLiteral("The port no-such-port does not exist")},
-        // Opens, but is no serial line.
-        {QStringLiteral("/dev/null"), LinkResult::ParamsError, LinkMessage(LinkResult::ParamsError, kEnglish)},
+        {plainFile, LinkResult::ParamsError, LinkMessage(LinkResult::ParamsError, kEnglish)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.port.toStdString());
