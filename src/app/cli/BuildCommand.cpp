@@ -40,9 +40,7 @@ int runBuild(const QStringList &args)
     QCommandLineParser parser;
     addDateOptions(parser);
     addSeparatorOption(parser);
-    const QCommandLineOption force({QStringLiteral("f"), QStringLiteral("force")},
-                                   QStringLiteral("Replace PROJECT.prg when it exists."));
-    parser.addOption(force);
+    const QCommandLineOption force = addForceOption(parser);
     if (auto done = parse(parser, args,
                           QStringLiteral("Writes a project file from the JSON of 'show --json' or the CSV of "
                                          "'show --csv'. Every wrong cell is reported with its row and column, "
@@ -60,13 +58,8 @@ int runBuild(const QStringList &args)
         return usageError(QStringLiteral("build"), QStringLiteral("%1: the name must end in .json or .csv").arg(input));
 
     const WriteMode mode = parser.isSet(force) ? WriteMode::Replace : WriteMode::CreateNew;
-    const auto outputError = [&project](const FileResult &r) {
-        if (r.reason == FileResult::Reason::Exists)
-            return fail(QStringLiteral("%1: exists already (--force replaces it)").arg(project));
-        return fileError(project, r);
-    };
     if (const FileResult r = CheckOutputPath(project, mode); !r.ok)
-        return outputError(r);
+        return newFileError(project, r);
 
     if (const auto problem = InputProblem(input))
         return fail(*problem);
@@ -86,7 +79,7 @@ int runBuild(const QStringList &args)
         data.Project = read.project;
     data.Programs = read.programs();
     if (const FileResult r = WriteProjectFile(project, data, *format, mode); !r.ok)
-        return outputError(r);
+        return newFileError(project, r);
     return kSuccess;
 }
 

@@ -69,6 +69,11 @@ bool anyDateOrder(const QCommandLineParser &parser);
 // "horalis: path: message (line N)" on stderr; returns kError. A message that
 // names the path itself is printed without it in front.
 int fileError(const QString &path, const FileResult &result);
+// fileError for a file the command creates: one that is there already is
+// refused in words that name --force.
+int newFileError(const QString &path, const FileResult &result);
+// -f/--force, for the commands that write a new project file.
+QCommandLineOption addForceOption(QCommandLineParser &parser);
 // The same for a file to read: a folder, a missing file or dates that read
 // in more than one order are said in the tool's words.
 int inputError(const QString &path, const FileResult &result);

@@ -94,6 +94,21 @@ int fileError(const QString &path, const FileResult &result)
     return fail(QStringLiteral("%1: %2").arg(path, result.describe()));
 }
 
+int newFileError(const QString &path, const FileResult &result)
+{
+    if (result.reason == FileResult::Reason::Exists)
+        return fail(QStringLiteral("%1: exists already (--force replaces it)").arg(path));
+    return fileError(path, result);
+}
+
+QCommandLineOption addForceOption(QCommandLineParser &parser)
+{
+    const QCommandLineOption force({QStringLiteral("f"), QStringLiteral("force")},
+                                   QStringLiteral("Replace PROJECT.prg when it exists."));
+    parser.addOption(force);
+    return force;
+}
+
 int inputError(const QString &path, const FileResult &result)
 {
     if (const auto problem = InputProblem(path))

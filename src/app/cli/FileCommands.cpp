@@ -122,9 +122,7 @@ int runImport(const QStringList &args)
 {
     QCommandLineParser parser;
     addDateOptions(parser);
-    const QCommandLineOption force({QStringLiteral("f"), QStringLiteral("force")},
-                                   QStringLiteral("Replace PROJECT.prg when it exists."));
-    parser.addOption(force);
+    const QCommandLineOption force = addForceOption(parser);
     if (auto done = parse(parser, args,
                           QStringLiteral("Writes a new project file from a schedule file, as the editor's import "
                                          "does: every program that is not a free slot, with a new program's title, "
@@ -139,13 +137,8 @@ int runImport(const QStringList &args)
     // Without --force the name must still be free when the file appears: the
     // check here only saves the work when it is not.
     const WriteMode mode = parser.isSet(force) ? WriteMode::Replace : WriteMode::CreateNew;
-    const auto outputError = [&project](const FileResult &r) {
-        if (r.reason == FileResult::Reason::Exists)
-            return fail(QStringLiteral("%1: exists already (--force replaces it)").arg(project));
-        return fileError(project, r);
-    };
     if (const FileResult r = CheckOutputPath(project, mode); !r.ok)
-        return outputError(r);
+        return newFileError(project, r);
 
     ProjectSession session;
     session.setDateFormat(*format);
@@ -157,7 +150,7 @@ int runImport(const QStringList &args)
     // Written here rather than by the session's Save As, which always replaces.
     const ProjectData data{session.document()->project(), session.document()->programs()};
     if (const FileResult r = WriteProjectFile(project, data, *format, mode); !r.ok)
-        return outputError(r);
+        return newFileError(project, r);
     return kSuccess;
 }
 
