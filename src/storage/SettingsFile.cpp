@@ -169,32 +169,34 @@ FileResult ReadSettings(QIODevice &device, Settings &settings)
         return tooLong();
     settings.ProjectFileName = decodePath(line);
 
-    // Each further pair is read only while its label line is there and not empty.
-    if (!next())
-        return tooLong();
-    if (line.isEmpty())
-        return FileResult::success();
-    if (!next())
-        return tooLong();
-    // An empty line would export to the root of the file system: keep the default.
-    if (!line.isEmpty())
-        settings.ExportPath = decodePath(line);
-    for (quint8 *option : {&settings.IOOption, &settings.EthernetOption, &settings.VerifyAfterTransmit}) {
+    // Each further pair, a label line and its value, is read only while its
+    // label line is there and not empty: older files stop early.
+    using Store = std::function<void(const QByteArray &value)>;
+    const auto option = [](quint8 &target) {
+        return Store([&target](const QByteArray &v) { target = v == kTrue ? 1 : 0; });
+    };
+    const Store pairs[] = {
+        // An empty line would export to the root of the file system: keep the default.
+        [&settings](const QByteArray &v) {
+            if (!v.isEmpty())
+                settings.ExportPath = decodePath(v);
+        },
+        option(settings.IOOption),
+        option(settings.EthernetOption),
+        option(settings.VerifyAfterTransmit),
+        [&settings](const QByteArray &v) {
+            settings.NetworkPortsUsed = networkPorts(QString::fromUtf8(v).split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        },
+    };
+    for (const Store &store : pairs) {
         if (!next())
             return tooLong();
         if (line.isEmpty())
             return FileResult::success();
         if (!next())
             return tooLong();
-        *option = line == kTrue ? 1 : 0;
+        store(line);
     }
-    if (!next())
-        return tooLong();
-    if (line.isEmpty())
-        return FileResult::success();
-    if (!next())
-        return tooLong();
-    settings.NetworkPortsUsed = networkPorts(QString::fromUtf8(line).split(QLatin1Char(' '), Qt::SkipEmptyParts));
     return FileResult::success();
 }
 
