@@ -1,6 +1,8 @@
 // horalis show --json / --csv and horalis build: the way out to a script or a
 // spreadsheet and back gives the same project; a wrong cell writes nothing.
 
+#include "ToolRun.h"
+
 #include "model/DateTime.h"
 #include "storage/ProjectFile.h"
 #include "text/Cp1252.h"
@@ -12,27 +14,9 @@
 #include <gtest/gtest.h>
 
 using namespace horalis;
+using namespace horalis::testing;
 
 namespace {
-
-struct ToolRun {
-    int code = -1;
-    QByteArray out;
-    QString err;
-};
-
-ToolRun runTool(const QStringList &args, const QString &locale = QStringLiteral("C"))
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), locale);
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(HORALIS_CLI), args);
-    if (!p.waitForFinished(30000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 QByteArray readAll(const QString &path)
 {
@@ -100,7 +84,7 @@ TEST_F(Build, JsonAndCsvGiveBackTheSameProject)
     // JSON carries the properties: the file comes back byte for byte.
     const ToolRun json = runTool({QStringLiteral("show"), QStringLiteral("--json"), original});
     ASSERT_EQ(json.code, 0) << json.err.toStdString();
-    ASSERT_TRUE(writeAll(path("full.json"), json.out));
+    ASSERT_TRUE(writeAll(path("full.json"), json.bytes));
     const ToolRun built = runTool({QStringLiteral("build"), path("full.json"), path("from-json.prg")});
     ASSERT_EQ(built.code, 0) << built.err.toStdString();
     EXPECT_EQ(readAll(path("from-json.prg")), readAll(original));
@@ -110,9 +94,9 @@ TEST_F(Build, JsonAndCsvGiveBackTheSameProject)
         SCOPED_TRACE(locale.toStdString());
         const ToolRun csv = runTool({QStringLiteral("show"), QStringLiteral("--csv"), original}, locale);
         ASSERT_EQ(csv.code, 0) << csv.err.toStdString();
-        EXPECT_TRUE(csv.out.startsWith(locale == QLatin1String("C") ? "\xEF\xBB\xBF\"number\",\""
+        EXPECT_TRUE(csv.bytes.startsWith(locale == QLatin1String("C") ? "\xEF\xBB\xBF\"number\",\""
                                                                     : "\xEF\xBB\xBF\"number\";\""));
-        ASSERT_TRUE(writeAll(path("full.csv"), csv.out));
+        ASSERT_TRUE(writeAll(path("full.csv"), csv.bytes));
         const QString rebuilt = path("from-csv.prg");
         const ToolRun fromCsv =
             runTool({QStringLiteral("build"), QStringLiteral("--force"), path("full.csv"), rebuilt}, locale);
@@ -133,11 +117,11 @@ TEST_F(Build, BadInputIsReportedAndNothingIsWritten)
         QByteArray bytes;
         const char *message;
     } cases[] = {
-        {"CSV date that does not exist", "bad.csv", QByteArray(csv.out).replace("2026-03-27", "2026-02-30"),
+        {"CSV date that does not exist", "bad.csv", QByteArray(csv.bytes).replace("2026-03-27", "2026-02-30"),
          "bad.csv: row 3: Column \"date\": no such date."},
-        {"CSV with the other separator", "semi.csv", QByteArray(csv.out).replace("\",\"", "\";\""),
+        {"CSV with the other separator", "semi.csv", QByteArray(csv.bytes).replace("\",\"", "\";\""),
          "semi.csv: row 1: Unexpected separator: \",\" expected between columns."},
-        {"JSON number out of range", "bad.json", QByteArray(json.out).replace("\"number\": 33", "\"number\": 256"),
+        {"JSON number out of range", "bad.json", QByteArray(json.bytes).replace("\"number\": 33", "\"number\": 256"),
          "bad.json: program 4 of the file: Column \"number\": number out of range."},
     };
     for (const auto &c : cases) {
@@ -152,7 +136,7 @@ TEST_F(Build, BadInputIsReportedAndNothingIsWritten)
     }
 
     // An existing project stays as it is without --force.
-    ASSERT_TRUE(writeAll(path("good.json"), json.out));
+    ASSERT_TRUE(writeAll(path("good.json"), json.bytes));
     const QByteArray kept = "not a project, but mine";
     ASSERT_TRUE(writeAll(path("taken.prg"), kept));
     const ToolRun refused = runTool({QStringLiteral("build"), path("good.json"), path("taken.prg")});

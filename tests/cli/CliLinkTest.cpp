@@ -1,5 +1,7 @@
 // horalis send and receive against the simulated player on a pseudo-terminal.
 
+#include "ToolRun.h"
+
 #include "link/PlayerSimulator.h"
 #include "model/DeviceBlock.h"
 #include "storage/ProjectFile.h"
@@ -14,27 +16,9 @@
 #include <gtest/gtest.h>
 
 using namespace horalis;
+using namespace horalis::testing;
 
 namespace {
-
-struct ToolRun {
-    int code = -1;
-    QString err;
-    QString out;
-};
-
-ToolRun runTool(const QStringList &args)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(HORALIS_CLI), args);
-    if (!p.waitForFinished(60000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError()),
-            QString::fromUtf8(p.readAllStandardOutput())};
-}
 
 const DateFormat kDmy{DateFormat::Order::DMY, '/'};
 

@@ -1,5 +1,7 @@
 // The `horalis` tool, run as a user's script runs it.
 
+#include "ToolRun.h"
+
 #include "model/DeviceBlock.h"
 #include "storage/ProjectFile.h"
 #include "storage/ScheduleFile.h"
@@ -19,29 +21,11 @@
 #include <unistd.h>
 
 using namespace horalis;
+using namespace horalis::testing;
 
 namespace {
 
 const QString kDemo = QStringLiteral(HORALIS_TEST_DATA "/demo.prg");
-
-struct ToolRun {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun runTool(const QStringList &args, const QString &locale = QStringLiteral("C"))
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), locale);
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(HORALIS_CLI), args);
-    if (!p.waitForFinished(30000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 QByteArray readAll(const QString &path)
 {
@@ -442,8 +426,9 @@ ToolRun runRedirected(const QStringList &args, const QString &redirection)
                 + args);
     if (!p.waitForFinished(30000))
         return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    const QByteArray bytes = p.readAllStandardOutput();
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(bytes),
+            QString::fromUtf8(p.readAllStandardError()), bytes};
 }
 
 } // namespace

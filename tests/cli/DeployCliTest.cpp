@@ -1,5 +1,7 @@
 // horalis deploy against simulated players, three of them behind a real ser2net.
 
+#include "ToolRun.h"
+
 #include "link/PlayerSimulator.h"
 #include "link/Ser2net.h"
 #include "model/DeviceBlock.h"
@@ -18,25 +20,6 @@ using namespace horalis;
 using namespace horalis::testing;
 
 namespace {
-
-struct ToolRun {
-    int code = -1;
-    QString err;
-    QString out;
-};
-
-ToolRun runTool(const QStringList &args)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(HORALIS_CLI), args);
-    if (!p.waitForFinished(120000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError()),
-            QString::fromUtf8(p.readAllStandardOutput())};
-}
 
 const DateFormat kDmy{DateFormat::Order::DMY, '/'};
 

@@ -1,6 +1,8 @@
 // horalis holiday: the project written with the holiday's programs, checked
 // with the agenda; the refusals leave no file behind.
 
+#include "ToolRun.h"
+
 #include "schedule/Agenda.h"
 #include "storage/ProjectFile.h"
 
@@ -13,27 +15,14 @@
 #include <algorithm>
 
 using namespace horalis;
+using namespace horalis::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-struct ToolRun {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
 ToolRun holiday(const QStringList &args)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(HORALIS_CLI), QStringList{QStringLiteral("holiday")} + args);
-    if (!p.waitForFinished(60000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return runTool(QStringList{QStringLiteral("holiday")} + args);
 }
 
 TimerProgram program(int number, int mode, int hour, int minute, quint8 code = 3, quint8 param = 1)
