@@ -5,6 +5,8 @@
 // Counters: one_ms, the same send to a single player (averaged over the same
 // iterations); ratio, the time for three players / the time for one.
 
+#include "LinkBench.h"
+
 #include "link/PlayerSimulator.h"
 #include "storage/ProjectFile.h"
 
@@ -17,17 +19,9 @@
 #include <array>
 
 using namespace horalis;
+using namespace horalis::bench;
 
 namespace {
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_cli_send";
-    static char *argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
-}
 
 const DateFormat kDmy{DateFormat::Order::DMY, '/'};
 

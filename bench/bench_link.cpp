@@ -6,6 +6,8 @@
 // byte of both directions: the protocol takes turns, so they never overlap),
 // and ratio, measured time / wire time.
 
+#include "LinkBench.h"
+
 #include "link/PlayerLink.h"
 #include "link/PlayerSimulator.h"
 #include "link/Transfers.h"
@@ -17,29 +19,9 @@
 #include <benchmark/benchmark.h>
 
 using namespace horalis;
+using namespace horalis::bench;
 
 namespace {
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_link";
-    static char *argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
-}
-
-ProgramList fullSchedule()
-{
-    ProgramList programs;
-    for (int n = 1; n <= kSlotCount; ++n) {
-        TimerProgram p;
-        p.Number = quint8(n);
-        p.ActionParam[0] = quint8(n);
-        programs.append(p);
-    }
-    return programs;
-}
 
 template <typename Transfer>
 void runAgainstPacedPlayer(benchmark::State &state, PlayerSimulator &player, Transfer transfer)

@@ -7,6 +7,8 @@
 // BM_Deploy16Players: horalis deploy of 16 paced players, 8 at a time, and of
 // one; counters one_ms and ratio (sixteen / one; target under 2.2).
 
+#include "LinkBench.h"
+
 #include "link/PlayerSimulator.h"
 #include "link/Ser2net.h"
 #include "link/Transfers.h"
@@ -21,30 +23,10 @@
 #include <array>
 
 using namespace horalis;
+using namespace horalis::bench;
 using namespace horalis::testing;
 
 namespace {
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_network";
-    static char *argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
-}
-
-ProgramList fullSchedule()
-{
-    ProgramList programs;
-    for (int n = 1; n <= kSlotCount; ++n) {
-        TimerProgram p;
-        p.Number = quint8(n);
-        p.ActionParam[0] = quint8(n);
-        programs.append(p);
-    }
-    return programs;
-}
 
 double transmitAndVerify(const QString &port, const ProgramList &programs, bool &ok)
 {
