@@ -18,6 +18,8 @@
 #include <cmath>
 #include <optional>
 
+#include <utility>
+
 namespace horalis {
 
 using namespace table_cells;
@@ -40,7 +42,8 @@ QString modeName(quint8 mode) { return mode < 4 ? latin(kModeNames[mode]) : QStr
 
 class JsonReader {
 public:
-    JsonReader(TableRow &row, const QJsonObject &object) : m_row(row), m_object(object) {}
+    // The object is kept by value: callers pass the temporary of toObject().
+    JsonReader(TableRow &row, QJsonObject object) : m_row(row), m_object(std::move(object)) {}
 
     void problem(const QString &field, const OwnText &what)
     {
@@ -117,7 +120,7 @@ public:
 
 private:
     TableRow &m_row;
-    const QJsonObject &m_object;
+    const QJsonObject m_object;
 };
 
 void readJsonProgram(TableRow &row, const QJsonObject &o)
