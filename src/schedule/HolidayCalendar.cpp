@@ -214,11 +214,11 @@ CalendarReading ReadCalendarFile(const QString &path, QDate today)
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
-        return problem(CalendarProblem::Unreadable, FileErrorText(errno, path, file.error()));
+        return problem(CalendarProblem::Unreadable, FileErrorText(LastFileError(), path, file.error()));
     errno = 0;
     const QByteArray bytes = file.read(kMaxCalendarBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return problem(CalendarProblem::Unreadable, FileErrorText(errno, path, file.error()));
+        return problem(CalendarProblem::Unreadable, FileErrorText(LastFileError(), path, file.error()));
     if (bytes.size() > kMaxCalendarBytes)
         return problem(CalendarProblem::NotACalendar, {});
     return ReadCalendarPeriods(bytes, today);

@@ -9,6 +9,12 @@
 
 #include <cerrno>
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
 #ifdef Q_OS_UNIX
 #include <cstdio> // renameat2
 #include <fcntl.h>
@@ -19,6 +25,39 @@
 namespace horalis {
 
 QString IoErrorText(int code) { return QStringLiteral("Erreur E/S %1").arg(code); }
+
+int LastFileError()
+{
+    const int err = errno;
+#ifdef Q_OS_WIN
+    if (err != 0)
+        return err;
+    switch (GetLastError()) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+        return EACCES;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return EBUSY;
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_FILENAME_EXCED_RANGE:
+        return EINVAL;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return EMFILE;
+    default:
+        return 0;
+    }
+#else
+    return err;
+#endif
+}
 
 QString FileErrorText(int err, const QString &path, QFileDevice::FileError fallback)
 {
@@ -300,20 +339,20 @@ FileResult WriteFileAtomically(const QString &path, const QByteArray &bytes, Wri
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return FileResult::failure(FileErrorText(errno, path, file.error()));
+        return FileResult::failure(FileErrorText(LastFileError(), path, file.error()));
     errno = 0;
     // QSaveFile::commit() does not check the flush of its buffer (a disk that
     // fills on the last block is committed as a cut-off file), so the data is
     // flushed and checked here before the old file is replaced.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const int err = errno;
+        const int err = LastFileError();
         const QFileDevice::FileError kind = file.error();
         file.cancelWriting();
         return FileResult::failure(FileErrorText(err, path, kind));
     }
     errno = 0;
     if (!file.commit())
-        return FileResult::failure(FileErrorText(errno, path, file.error()));
+        return FileResult::failure(FileErrorText(LastFileError(), path, file.error()));
     return FileResult::success();
 }
 

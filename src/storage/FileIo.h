@@ -20,6 +20,10 @@ inline constexpr const char *kReadBeyondEnd = "Lecture au-delà de la fin du fic
 // "Erreur E/S %d" with the system's code.
 QString IoErrorText(int code);
 
+// errno right after a failing file call. On Windows, where Qt's files go
+// through Win32 and leave errno alone, Win32's last error in errno's terms.
+int LastFileError();
+
 // `err` is errno right after the failing call (0 when the call left none);
 // `path` tells a missing file from a missing directory; `fallback` is the
 // device's own error kind, used when errno says nothing.

@@ -303,7 +303,7 @@ FileResult ReadProjectFile(const QString &path, ProjectData &out, const DateForm
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
-        const int err = errno;
+        const int err = LastFileError();
         return FileResult::systemFailure(FileErrorText(err, path, file.error()), err);
     }
     return ReadProjectFile(file, out, format, progress, otherOrder);

@@ -94,7 +94,7 @@ ReadBackCheck CompareWrittenFile(const QString &path, const QByteArray &written)
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
-        check.error = FileErrorText(errno, path, file.error());
+        check.error = FileErrorText(LastFileError(), path, file.error());
         return check;
     }
 #ifdef Q_OS_LINUX
@@ -108,7 +108,7 @@ ReadBackCheck CompareWrittenFile(const QString &path, const QByteArray &written)
     errno = 0;
     const QByteArray back = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        check.error = FileErrorText(errno, path, file.error());
+        check.error = FileErrorText(LastFileError(), path, file.error());
         return check;
     }
     const qsizetype common = std::min(back.size(), written.size());
@@ -178,7 +178,7 @@ FileResult ImportSchedule(const QString &path, ProgramList &programs, const Slot
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
-        const int err = errno;
+        const int err = LastFileError();
         return FileResult::systemFailure(FileErrorText(err, path, file.error()), err);
     }
     return ImportSchedule(file, programs, progress);

@@ -209,7 +209,7 @@ FileResult ReadSettings(const QString &path, Settings &settings)
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
-        const int err = errno;
+        const int err = LastFileError();
         return FileResult::systemFailure(FileErrorText(err, path, file.error()), err);
     }
     return ReadSettings(file, settings);
