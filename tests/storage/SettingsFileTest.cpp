@@ -4,6 +4,8 @@
 #include "storage/SettingsFile.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -31,12 +33,17 @@ TEST(SettingsFile, PathBesideTheExecutableOrInTheConfigDirectory)
         bool writable;
         QString expected;
     };
+    // The folder of the program is taken whole: on Windows with its drive.
+    QString root = QFileInfo(QStringLiteral("/x")).absolutePath(); // "/" here, "C:/" there
+    root.chop(1);
     const Case cases[] = {
-        {QStringLiteral("/opt/h/Prog.exe"), true, QStringLiteral("/opt/h/Prog.CFG")},
-        {QStringLiteral("/opt/h/horalis-programmer"), true, QStringLiteral("/opt/h/horalis-programmer.CFG")},
-        {QStringLiteral("/opt/h/prog.v2.exe"), true, QStringLiteral("/opt/h/prog.v2.CFG")},
-        {QStringLiteral("/opt/h/.hidden"), true, QStringLiteral("/opt/h/.hidden.CFG")},
-        {QStringLiteral("/usr/bin/horalis-programmer"), false, QStringLiteral("/home/u/.config/h/horalis-programmer.CFG")},
+        {root + QStringLiteral("/opt/h/Prog.exe"), true, root + QStringLiteral("/opt/h/Prog.CFG")},
+        {root + QStringLiteral("/opt/h/horalis-programmer"), true,
+         root + QStringLiteral("/opt/h/horalis-programmer.CFG")},
+        {root + QStringLiteral("/opt/h/prog.v2.exe"), true, root + QStringLiteral("/opt/h/prog.v2.CFG")},
+        {root + QStringLiteral("/opt/h/.hidden"), true, root + QStringLiteral("/opt/h/.hidden.CFG")},
+        {root + QStringLiteral("/usr/bin/horalis-programmer"), false,
+         QStringLiteral("/home/u/.config/h/horalis-programmer.CFG")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.exe.toStdString());
@@ -76,12 +83,18 @@ TEST(SettingsFile, NothingOfTheUsersGoesAmongTheSystemsPrograms)
     qputenv("ProgramFiles", saved);
 #endif
 
-    // Root may write to /usr/bin (and the tests run as root in CI): the
-    // settings still go to the configuration folder.
+    // Root may write to /usr/bin (and the tests run as root in CI), an
+    // administrator to Program Files: the settings still go to the
+    // configuration folder.
     QStandardPaths::setTestModeEnabled(true);
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    EXPECT_EQ(SettingsPath(QStringLiteral("/usr/bin/horalis-programmer")),
-              config + QStringLiteral("/horalis-programmer.CFG"));
+#ifdef Q_OS_WIN
+    const QString installed =
+        qEnvironmentVariable("ProgramFiles") + QStringLiteral("/Horalis Programmer/horalis-programmer.exe");
+#else
+    const QString installed = QStringLiteral("/usr/bin/horalis-programmer");
+#endif
+    EXPECT_EQ(SettingsPath(installed), config + QStringLiteral("/horalis-programmer.CFG"));
     QTemporaryDir own;
     EXPECT_EQ(SettingsPath(own.filePath(QStringLiteral("horalis-programmer"))),
               own.filePath(QStringLiteral("horalis-programmer.CFG")));
