@@ -166,6 +166,16 @@ TEST(Cli, ExportWritesTheEditorsScheduleAndImportReadsItBack)
               0);
     EXPECT_EQ(readAll(project), before);
 
+    // SOURCE_DATE_EPOCH fixes the stamp, in UTC, so that an export can be
+    // compared byte for byte; a value that is no time is ignored.
+    qputenv("SOURCE_DATE_EPOCH", "1700000000");
+    ASSERT_EQ(runTool({QStringLiteral("export"), kDemo, dir.path()}).code, 0);
+    EXPECT_EQ(readAll(ScheduleFilePath(dir.path())).mid(kScheduleBytes), QByteArray("14/11/202322:13:20"));
+    qputenv("SOURCE_DATE_EPOCH", "soon");
+    ASSERT_EQ(runTool({QStringLiteral("export"), kDemo, dir.path()}).code, 0);
+    EXPECT_NE(readAll(ScheduleFilePath(dir.path())).mid(kScheduleBytes, 10), QByteArray("14/11/2023"));
+    qunsetenv("SOURCE_DATE_EPOCH");
+
     // A short schedule: nothing written, the record named.
     const QString shortFile = dir.filePath(QStringLiteral("short.hls"));
     ASSERT_TRUE(writeAll(shortFile, hls.left(kScheduleBytes - 1)));

@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimeEdit>
@@ -72,6 +73,10 @@ protected:
             return int(QDialog::Accepted);
         };
     }
+
+    // The pages are read back with poppler's pdftotext, which a Windows build
+    // under Wine cannot start: there only what needs no reading back runs.
+    static bool canReadPdfs() { return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(); }
 
     // The left edge of the leftmost word of the first page, in points, as
     // pdftotext -bbox measures it (-1 when it cannot be read).
@@ -138,13 +143,16 @@ TEST_F(ScheduleCommandsTest, ExportPdfWritesTheChosenWeekOrReportsWhyNot)
     prompts.files.push_back(pdf);
     trigger("ExportSchedulePdf1");
     ASSERT_TRUE(QFile::exists(pdf));
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString out = QString::fromUtf8(text.readAllStandardOutput());
-    for (int n = 1; n <= 8; ++n)
-        EXPECT_TRUE(out.contains(QStringLiteral("Program %1").arg(n))) << n;
-    EXPECT_TRUE(out.contains(QStringLiteral("Saturday")));
+    if (canReadPdfs()) {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QString out = QString::fromUtf8(text.readAllStandardOutput());
+        for (int n = 1; n <= 8; ++n)
+            EXPECT_TRUE(out.contains(QStringLiteral("Program %1").arg(n))) << n;
+        EXPECT_TRUE(out.contains(QStringLiteral("Saturday")));
+    }
 
     // Cancelled at the week: no file question. A folder that does not exist: the error box.
     prompts.dialogs.push_back([](QDialog *) { return int(QDialog::Rejected); });
@@ -180,6 +188,9 @@ TEST_F(ScheduleCommandsTest, PrintAsksTheWeekThenPrintsThroughThePrintDialog)
         return int(QDialog::Accepted);
     });
     trigger("PrintSchedule1");
+    ASSERT_TRUE(QFile::exists(out));
+    if (!canReadPdfs())
+        GTEST_SKIP() << "pdftotext, which reads the printed pages back, is not on this system";
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), out, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(30000));
@@ -198,7 +209,7 @@ TEST_F(ScheduleCommandsTest, PrintedPagesKeepThePdfsMarginsAndBothSayWhereTheyWe
     prompts.dialogs.push_back(week(QDate(2026, 12, 16)));
     prompts.files.push_back(exported);
     trigger("ExportSchedulePdf1");
-    EXPECT_EQ(statusNote(), QStringLiteral("Schedule written to ") + exported);
+    EXPECT_EQ(statusNote(), QStringLiteral("Schedule written to ") + QDir::toNativeSeparators(exported));
 
     const QString printed = path("printed.pdf");
     prompts.dialogs.push_back(week(QDate(2026, 12, 16)));
@@ -214,19 +225,21 @@ TEST_F(ScheduleCommandsTest, PrintedPagesKeepThePdfsMarginsAndBothSayWhereTheyWe
     });
     window->statusBar()->clearMessage();
     trigger("PrintSchedule1");
-    EXPECT_EQ(statusNote(), QStringLiteral("Schedule written to ") + printed);
+    EXPECT_EQ(statusNote(), QStringLiteral("Schedule written to ") + QDir::toNativeSeparators(printed));
 
-    const double pdfLeft = leftmostText(exported);
-    const double paperLeft = leftmostText(printed);
-    EXPECT_NEAR(pdfLeft, 42.5, 2.0);
-    EXPECT_NEAR(paperLeft, pdfLeft, 0.5);
+    if (canReadPdfs()) {
+        const double pdfLeft = leftmostText(exported);
+        const double paperLeft = leftmostText(printed);
+        EXPECT_NEAR(pdfLeft, 42.5, 2.0);
+        EXPECT_NEAR(paperLeft, pdfLeft, 0.5);
+    }
 
     // The notes speak the editor's language.
     window->optionsCommands()->chooseFrench();
     prompts.dialogs.push_back(week(QDate(2026, 12, 16)));
     prompts.files.push_back(exported);
     trigger("ExportSchedulePdf1");
-    EXPECT_EQ(statusNote(), QString::fromUtf8("Horaire écrit dans ") + exported);
+    EXPECT_EQ(statusNote(), QString::fromUtf8("Horaire écrit dans ") + QDir::toNativeSeparators(exported));
 }
 
 // The save dialog opens on the project's folder and name; once a PDF is

@@ -3,7 +3,10 @@
 
 #include "Commands.h"
 
+#include "model/DateTime.h"
+
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QGuiApplication>
 
 #include <cerrno>
@@ -119,8 +122,25 @@ int main(int argc, char *argv[])
 
 namespace {
 
+// SOURCE_DATE_EPOCH, the convention of reproducible builds, fixes the moment
+// the tool stamps into what it writes (a schedule file's export time), in
+// UTC: the same project then gives the same bytes on every machine.
+void fixClockFromSourceDateEpoch()
+{
+    bool ok = false;
+    const qint64 seconds = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
+    if (!ok || seconds < 0 || seconds > 253402300799) // up to the end of year 9999
+        return;
+    static horalis::TDateTime fixed = 0;
+    const QDateTime at = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+    fixed = horalis::EncodeDate(at.date().year(), at.date().month(), at.date().day())
+            + horalis::EncodeTime(at.time().hour(), at.time().minute(), at.time().second(), 0);
+    horalis::SetClock([] { return fixed; });
+}
+
 int runTool(int argc, char *argv[])
 {
+    fixClockFromSourceDateEpoch();
     auto app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("horalis"));
     const QStringList args = QCoreApplication::arguments();
