@@ -2,6 +2,7 @@
 // that file instead of the last project; the desktop entry passes the file a
 // user double-clicks.
 
+#include "StartupMark.h"
 #include "storage/SettingsFile.h"
 #include "ui/QtPrompts.h"
 #include "ui/main/MainWindow.h"
@@ -84,5 +85,6 @@ int main(int argc, char *argv[])
     if (!startupProject.isEmpty())
         window.setStartupProject(startupProject);
     window.show();
+    horalis::InstallStartupMark(&window);
     return app.exec();
 }
