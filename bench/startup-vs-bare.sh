@@ -3,7 +3,9 @@
 # the whole process from launch to its main window mapped, on a display of its
 # own (Xvfb, no window manager), with a 255-program last project named by the
 # settings file of a temporary folder. Prints the median of each and their
-# ratio; exits 1 when the ratio is above the target.
+# ratio; exits 1 when the ratio is above the target. Beside it, the editor's
+# launch to its first complete paint with that project (the window painted
+# whole once the start-up work is over), against the same bare map.
 #
 #   bench/startup-vs-bare.sh [BUILD_DIR] [RUNS] [DISPLAY_NUMBER]
 #
@@ -63,22 +65,27 @@ until xdpyinfo >/dev/null 2>&1 || [ $i -ge 100 ]; do sleep 0.05; i=$((i + 1)); d
 xdpyinfo >/dev/null 2>&1 || { echo "startup-vs-bare: Xvfb did not start on $display" >&2; exit 2; }
 
 # One launch of each first, for the file cache; then the two alternate.
-"$probe" time "$work/horalis-programmer" >/dev/null
+mark="$work/painted"
+HORALIS_STARTUP_MARK=$mark "$probe" time "$work/horalis-programmer" >/dev/null
 "$probe" time "$bare" >/dev/null
 : >"$work/editor.ms"
 : >"$work/bare.ms"
 n=0
 while [ $n -lt "$runs" ]; do
-    "$probe" time "$work/horalis-programmer" >>"$work/editor.ms"
+    # Two columns: mapped, painted.
+    HORALIS_STARTUP_MARK=$mark "$probe" time "$work/horalis-programmer" >>"$work/editor.ms"
     "$probe" time "$bare" >>"$work/bare.ms"
     n=$((n + 1))
 done
 
-median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-editor_ms=$(median "$work/editor.ms")
-bare_ms=$(median "$work/bare.ms")
-awk -v e="$editor_ms" -v b="$bare_ms" -v t="$target" -v r="$runs" 'BEGIN {
+# median FILE COLUMN
+median() { awk -v c="$2" '{ print $c }' "$1" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+editor_ms=$(median "$work/editor.ms" 1)
+painted_ms=$(median "$work/editor.ms" 2)
+bare_ms=$(median "$work/bare.ms" 1)
+awk -v e="$editor_ms" -v p="$painted_ms" -v b="$bare_ms" -v t="$target" -v r="$runs" 'BEGIN {
     ratio = e / b
     printf "launch to main window mapped, median of %d: editor %.1f ms, bare QMainWindow %.1f ms, ratio %.2f (target <= %s)\n", r, e, b, ratio, t
+    printf "launch to the editor first painted whole with its project, median of %d: %.1f ms, %.2f x the bare map\n", r, p, p / b
     exit ratio > t ? 1 : 0
 }'

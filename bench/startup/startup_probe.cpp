@@ -7,7 +7,9 @@
 //     starts COMMAND and prints the milliseconds from the launch to the map
 //     of its first ordinary top-level window on $DISPLAY, then ends it. Run
 //     on a display without a window manager, so that the top-level windows
-//     are the root's children.
+//     are the root's children. With HORALIS_STARTUP_MARK naming a file, the
+//     program writes there the monotonic clock of its first complete paint:
+//     the probe waits for it and prints its milliseconds from the launch too.
 
 #include "model/Palette.h"
 #include "storage/ProjectFile.h"
@@ -21,6 +23,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <sys/select.h>
@@ -92,6 +95,12 @@ int timeLaunch(char **command)
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
 
+    const char *mark = std::getenv("HORALIS_STARTUP_MARK");
+    if (mark && *mark)
+        std::remove(mark);
+    else
+        mark = nullptr;
+
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
@@ -131,7 +140,28 @@ int timeLaunch(char **command)
             return 1;
         }
     }
-    std::printf("%.1f\n", elapsed);
+    double painted = -1;
+    while (mark && painted < 0) {
+        if (FILE *file = std::fopen(mark, "r")) {
+            double stamp = 0;
+            if (std::fscanf(file, "%lf", &stamp) == 1)
+                painted = stamp - std::chrono::duration<double, std::milli>(start.time_since_epoch()).count();
+            std::fclose(file);
+        }
+        if (painted >= 0)
+            break;
+        if (waitpid(child, nullptr, WNOHANG) == child || std::chrono::steady_clock::now() - start > std::chrono::seconds(60)) {
+            std::fprintf(stderr, "startup_probe: %s wrote no paint mark\n", command[0]);
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+            return 1;
+        }
+        usleep(1000);
+    }
+    if (mark)
+        std::printf("%.1f %.1f\n", elapsed, painted);
+    else
+        std::printf("%.1f\n", elapsed);
     std::fflush(stdout);
     // Ended without its closing: the editor writes no settings and the next run finds the same ones.
     kill(child, SIGKILL);

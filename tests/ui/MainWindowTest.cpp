@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 using namespace horalis;
 
@@ -402,6 +404,37 @@ TEST_F(MainWindowTest, DeleteGroupOfColorRemovesFromTheEndAndCountsItsSteps)
     trigger("ColorGroup52");
     EXPECT_EQ(numbers(), (QList<int>{2, 4}));
     EXPECT_EQ(window->session()->current(), 0);
+}
+
+TEST_F(MainWindowTest, TheToolBarButtonsHaveTheirPicturesFromTheirFirstPaint)
+{
+    writeSettings(QString());
+    window = std::make_unique<MainWindow>(&prompts, settingsPath(), dir.path());
+    auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("ToolBar1"));
+    ASSERT_NE(toolBar, nullptr);
+    // For each button, whether its action had a picture when it first painted.
+    struct FirstPaints : QObject {
+        QMap<QObject *, bool> pictured;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && !pictured.contains(watched))
+                pictured[watched] = !static_cast<QToolButton *>(watched)->defaultAction()->icon().isNull();
+            return false;
+        }
+    } firstPaints;
+    const QList<QToolButton *> buttons = toolBar->findChildren<QToolButton *>();
+    int commandButtons = 0;
+    for (QToolButton *button : buttons)
+        if (button->defaultAction()) {
+            button->installEventFilter(&firstPaints);
+            ++commandButtons;
+        }
+    ASSERT_GT(commandButtons, 10);
+
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstPaints.pictured.size() == commandButtons; }));
+    EXPECT_EQ(firstPaints.pictured.keys(false), QList<QObject *>()) << "a button painted without its picture";
 }
 
 TEST_F(MainWindowTest, MovingTheSelectionRepaintsOnlyTheTwoStripsConcerned)

@@ -91,6 +91,21 @@ QStringList childNames(const QFileSystemModel &model, const QModelIndex &parent)
     return names;
 }
 
+// Calls `painted` as each paint event reaches the watched widget.
+class PaintWatcher : public QObject {
+public:
+    explicit PaintWatcher(std::function<void()> painted) : m_painted(std::move(painted)) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted();
+        return false;
+    }
+
+private:
+    std::function<void()> m_painted;
+};
+
 } // namespace
 
 TEST(DirectoryDialog, OpensAtTheGivenDirectoryListingHiddenSubdirectoriesOnly)
@@ -160,12 +175,19 @@ TEST(DirectoryDialog, OpensWithTheGivenDirectoryAlreadyInSight)
     DirectoryDialog dialog;
     auto *tree = child<QTreeView>(dialog, "LsDirTree211");
     ASSERT_NE(tree, nullptr);
+    // Whether the chosen directory was in sight each time the tree was painted:
+    // a first frame at "/" would show the jump.
+    QList<bool> inSight;
+    PaintWatcher watcher([&] {
+        const QRect rect = tree->visualRect(tree->currentIndex());
+        inSight << (rect.isValid() && tree->viewport()->rect().contains(rect.center()));
+    });
+    tree->viewport()->installEventFilter(&watcher);
     dialog.setSelectedPath(root + QStringLiteral("/zz/target"));
     dialog.show();
-    // The first round of events after showing: no waiting for the model.
-    QCoreApplication::processEvents();
-    const QRect rect = tree->visualRect(tree->currentIndex());
-    EXPECT_TRUE(rect.isValid() && tree->viewport()->rect().contains(rect.center()));
+    // The model reads the branches in the background while the tree is held.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree->updatesEnabled() && !inSight.isEmpty(); }));
+    EXPECT_FALSE(inSight.contains(false)) << "painted with the chosen directory out of sight";
     EXPECT_EQ(tree->model()->rowCount(tree->currentIndex().parent().parent()), 41);
 }
 

@@ -2,6 +2,7 @@
 // that file instead of the last project; the desktop entry passes the file a
 // user double-clicks.
 
+#include "StartupMark.h"
 #include "storage/SettingsFile.h"
 #include "ui/QtPrompts.h"
 #include "ui/main/MainWindow.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -56,10 +58,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(HORALIS_VERSION));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.horalis.Programmer"));
-    // The built-in picture, the same as the installed one: a theme lookup
-    // walks every icon folder of the system before the window can map, and
-    // the desktop finds the installed icon through the desktop file name.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/about/icon.svg")));
 
     // QApplication has taken its own options out; what is left is ours.
     QStringList files;
@@ -84,5 +82,11 @@ int main(int argc, char *argv[])
     if (!startupProject.isEmpty())
         window.setStartupProject(startupProject);
     window.show();
+    // The built-in picture, the same as the installed one: a theme lookup
+    // walks every icon folder of the system, and the desktop finds the
+    // installed icon through the desktop file name. The window hands it to
+    // the desktop drawn at six sizes, which waits until the window is mapped.
+    QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/about/icon.svg"))); });
+    horalis::InstallStartupMark(&window);
     return app.exec();
 }

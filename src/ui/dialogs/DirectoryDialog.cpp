@@ -4,7 +4,6 @@
 #include "ui/UiLanguage.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFrame>
@@ -38,6 +37,17 @@ struct DirectoryDialog::Ui {
     QString pendingPath;
     // Every directory the model has finished reading.
     QSet<QString> loaded;
+    // The pending directory and those above it that the model has not read
+    // yet. Left alone, the tree would first show "/" and then jump to the
+    // directory as its branches arrive, so it is held blank until they have
+    // (for a moment at most).
+    QStringList unlisted;
+    // The model inserts the rows it has read unsorted and sorts them in a
+    // step of its own, queued after it announces the directory read: the
+    // tree is shown only after that sort, or the directory could move out of
+    // sight between the reveal and the first paint.
+    bool sortPending = false;
+    QTimer *holdLimit = nullptr;
 
     void openAt(const QString &dirPath)
     {
@@ -92,8 +102,11 @@ DirectoryDialog::DirectoryDialog(QWidget *parent) : QDialog(parent), ui(new Ui)
     ui->model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     // Drives on Windows, the file-system root elsewhere.
     ui->model->setRootPath(QString());
-    connect(ui->model, &QFileSystemModel::directoryLoaded, this,
-            [this](const QString &path) { ui->loaded.insert(QDir::cleanPath(path)); });
+    connect(ui->model, &QFileSystemModel::directoryLoaded, this, &DirectoryDialog::branchListed);
+    ui->holdLimit = new QTimer(this);
+    ui->holdLimit->setSingleShot(true);
+    ui->holdLimit->setInterval(1500);
+    connect(ui->holdLimit, &QTimer::timeout, this, &DirectoryDialog::reveal);
 
     ui->tree = new QTreeView(ui->frame);
     ui->tree->setObjectName(QStringLiteral("LsDirTree211"));
@@ -141,6 +154,20 @@ DirectoryDialog::DirectoryDialog(QWidget *parent) : QDialog(parent), ui(new Ui)
                 ui->scrollToPath(ui->pendingPath);
         });
     });
+    // Rows arriving or sorted move the pending directory: it is brought back
+    // into view at once, before the tree can paint them. Connected after the
+    // view's own handlers, so that the view already knows of the change.
+    connect(ui->model, &QAbstractItemModel::rowsInserted, this, [this] {
+        ui->sortPending = true;
+        if (!ui->pendingPath.isEmpty())
+            ui->scrollToPath(ui->pendingPath);
+    });
+    connect(ui->model, &QAbstractItemModel::layoutChanged, this, [this] {
+        ui->sortPending = false;
+        if (!ui->pendingPath.isEmpty())
+            ui->scrollToPath(ui->pendingPath);
+        revealIfListed();
+    });
     // Once the user picks a directory, the tree is theirs to scroll.
     connect(ui->tree, &QAbstractItemView::clicked, this, [this] { ui->pendingPath.clear(); });
 }
@@ -152,6 +179,9 @@ void DirectoryDialog::setSelectedPath(const QString &path)
     ui->givenPath = path;
     ui->givenIndex = QPersistentModelIndex();
     ui->pendingPath.clear();
+    ui->unlisted.clear();
+    ui->holdLimit->stop();
+    ui->tree->setUpdatesEnabled(true);
     ui->tree->selectionModel()->clear();
 
     const QFileInfo info(path);
@@ -159,37 +189,47 @@ void DirectoryDialog::setSelectedPath(const QString &path)
         return;
     const QString absolute = QDir::cleanPath(info.absoluteFilePath());
     ui->pendingPath = absolute;
+    // Opening the path makes the model add its branches, one row each, with
+    // no sort to follow: only the rows it reads from now on announce one.
+    const bool sortWasPending = ui->sortPending;
     ui->openAt(absolute);
-    waitForBranches(absolute);
-    ui->openAt(absolute);
-}
-
-void DirectoryDialog::waitForBranches(const QString &dirPath)
-{
-    // The model lists directories in the background. Left to it, the tree
-    // first shows "/" and jumps to the directory once its branches arrive; a
-    // short wait here lets the dialog open at the directory instead.
-    constexpr int kLongestWaitMs = 1500;
-    QStringList pending;
-    for (QDir dir(dirPath);; ) {
-        pending << QDir::cleanPath(dir.absolutePath());
+    ui->sortPending = sortWasPending;
+    for (QDir dir(absolute);;) {
+        const QString branch = QDir::cleanPath(dir.absolutePath());
+        // Directories read before announce nothing more.
+        if (!ui->loaded.contains(branch))
+            ui->unlisted << branch;
         if (!dir.cdUp())
             break;
     }
-    QEventLoop loop;
-    const QMetaObject::Connection loaded =
-        connect(ui->model, &QFileSystemModel::directoryLoaded, &loop, [&pending, &loop](const QString &path) {
-            pending.removeAll(QDir::cleanPath(path));
-            if (pending.isEmpty())
-                loop.quit();
-        });
-    QTimer::singleShot(kLongestWaitMs, &loop, &QEventLoop::quit);
-    // Directories read before announce nothing more.
-    for (const QString &done : std::as_const(ui->loaded))
-        pending.removeAll(done);
-    if (!pending.isEmpty())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    disconnect(loaded);
+    if (ui->unlisted.isEmpty())
+        return;
+    ui->tree->setUpdatesEnabled(false);
+    ui->holdLimit->start();
+}
+
+void DirectoryDialog::branchListed(const QString &path)
+{
+    const QString branch = QDir::cleanPath(path);
+    ui->loaded.insert(branch);
+    if (ui->unlisted.removeAll(branch) > 0)
+        revealIfListed();
+}
+
+void DirectoryDialog::revealIfListed()
+{
+    if (ui->holdLimit->isActive() && ui->unlisted.isEmpty() && !ui->sortPending)
+        reveal();
+}
+
+void DirectoryDialog::reveal()
+{
+    ui->holdLimit->stop();
+    ui->unlisted.clear();
+    // The branches read since the tree was opened may have moved the directory.
+    if (!ui->pendingPath.isEmpty())
+        ui->openAt(ui->pendingPath);
+    ui->tree->setUpdatesEnabled(true);
 }
 
 QString DirectoryDialog::SelectedPath() const

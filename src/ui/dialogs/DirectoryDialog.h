@@ -21,8 +21,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // Lets the model read `dirPath` and its ancestors (briefly, at most).
-    void waitForBranches(const QString &dirPath);
+    // The tree stays blank while the chosen directory's branches are read and
+    // sorted, for a moment at most, and shows once they are in place.
+    void branchListed(const QString &path);
+    void revealIfListed();
+    void reveal();
 
     struct Ui;
     Ui *ui;

@@ -14,6 +14,13 @@
 
 namespace horalis {
 
+namespace {
+
+// The picture a command action waits for (LoadCommandIcons).
+const char *const kIconProperty = "horalisIconName";
+
+} // namespace
+
 CommandContext::CommandContext(QMainWindow *window, ProjectSession *session, Prompts *prompts,
                                ProgramSelection *selection)
     : QObject(window)
@@ -82,12 +89,23 @@ void CommandContext::setCommandsPaused(bool paused)
     emit commandsResumed();
 }
 
+void LoadCommandIcons(QObject *root)
+{
+    for (QAction *action : root->findChildren<QAction *>()) {
+        const QByteArray icon = action->property(kIconProperty).toByteArray();
+        if (icon.isEmpty())
+            continue;
+        action->setIcon(MainIcon(icon.constData()));
+        action->setProperty(kIconProperty, QVariant());
+    }
+}
+
 QAction *NewCommandAction(QObject *owner, const char *objectName, const char *icon, const QKeySequence &shortcut)
 {
     auto *action = new QAction(owner);
     action->setObjectName(QLatin1String(objectName));
     if (icon)
-        action->setIcon(MainIcon(icon));
+        action->setProperty(kIconProperty, QByteArray(icon));
     if (!shortcut.isEmpty())
         action->setShortcut(shortcut);
     return action;

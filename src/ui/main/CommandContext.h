@@ -63,7 +63,12 @@ private:
 };
 
 // A command's action, owned by `owner`, named as users, tests and scripts know it.
+// Its picture, MainIcon(icon), is only named here: LoadCommandIcons() reads it.
 QAction *NewCommandAction(QObject *owner, const char *objectName, const char *icon = nullptr,
                           const QKeySequence &shortcut = {});
+// Gives every command action under `root` the picture it was made with. Reading
+// the drawings is a good part of the window's start: it waits until the window
+// is on screen, and is done before the window's first paint.
+void LoadCommandIcons(QObject *root);
 
 } // namespace horalis

@@ -56,13 +56,18 @@ FrameLayout FrameLayout::forFont(const QFontMetrics &fm)
     return l;
 }
 
-FrameDelegate::FrameDelegate(QObject *parent)
-    : QStyledItemDelegate(parent)
-    , m_powerOn(MainIcon("power-on"))
-    , m_powerOff(MainIcon("power-off"))
-    , m_clock(MainIcon("clock"))
-    , m_modes{MainIcon("mode-1"), MainIcon("mode-2"), MainIcon("mode-3"), MainIcon("mode-4")}
+FrameDelegate::FrameDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+
+FrameDelegate::~FrameDelegate() = default;
+
+const FrameDelegate::Pictures &FrameDelegate::pictures() const
 {
+    if (!m_pictures)
+        m_pictures.reset(new Pictures{MainIcon("power-on"),
+                                      MainIcon("power-off"),
+                                      MainIcon("clock"),
+                                      {MainIcon("mode-1"), MainIcon("mode-2"), MainIcon("mode-3"), MainIcon("mode-4")}});
+    return *m_pictures;
 }
 
 const FrameLayout &FrameDelegate::layoutFor(const QFont &font) const
@@ -145,7 +150,8 @@ void FrameDelegate::paintFrame(QPainter *painter, const QRect &rect, const QPale
     if (marked)
         painter->fillRect(kSelectionBar, highlight);
 
-    (c.active ? m_powerOn : m_powerOff).paint(painter, kPower);
+    const Pictures &p = pictures();
+    (c.active ? p.powerOn : p.powerOff).paint(painter, kPower);
     if (c.scheduleError)
         PaintScheduleMark(painter, kScheduleMark, Severity::Error);
 
@@ -162,9 +168,9 @@ void FrameDelegate::paintFrame(QPainter *painter, const QRect &rect, const QPale
     box(l.titleBox, painter->fontMetrics().elidedText(c.title, Qt::ElideRight, l.titleBox.width() - 6), Qt::AlignLeft);
 
     if (c.modeIcon != FrameContent::ModeIcon::None)
-        m_modes[std::size_t(c.modeIcon)].paint(painter, l.modeIcon);
+        p.modes[std::size_t(c.modeIcon)].paint(painter, l.modeIcon);
     if (c.clock)
-        m_clock.paint(painter, l.clock);
+        p.clock.paint(painter, l.clock);
 
     // Any palette, light or dark, and the selection's tint: each text takes
     // the palette's colour where it reads well enough, black or white elsewhere.

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QStyledItemDelegate>
 #include <array>
+#include <memory>
 
 namespace horalis {
 
@@ -31,6 +32,7 @@ class FrameDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     explicit FrameDelegate(QObject *parent = nullptr);
+    ~FrameDelegate() override;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -45,9 +47,14 @@ private:
     mutable QFont m_layoutFont;
     mutable FrameLayout m_layout;
     mutable bool m_layoutValid = false;
-    // The pictures, loaded once: constant resources, not list state.
-    QIcon m_powerOn, m_powerOff, m_clock;
-    std::array<QIcon, 4> m_modes;
+    // The pictures: constant resources, not list state. Read at the first
+    // strip painted, since an empty list at start needs none.
+    struct Pictures {
+        QIcon powerOn, powerOff, clock;
+        std::array<QIcon, 4> modes;
+    };
+    const Pictures &pictures() const;
+    mutable std::unique_ptr<Pictures> m_pictures;
 };
 
 } // namespace horalis

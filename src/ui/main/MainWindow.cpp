@@ -36,6 +36,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <utility>
 
@@ -203,8 +204,29 @@ void MainWindow::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (m_firstActivation && !m_activationQueued) {
         m_activationQueued = true;
+        // Mapped first, then pictured: whichever comes first of the next
+        // round of events and the window's first expose.
+        if (QWindow *native = windowHandle())
+            native->installEventFilter(this);
+        QTimer::singleShot(0, this, &MainWindow::loadPictures);
         QTimer::singleShot(0, this, &MainWindow::activateFirstTime);
     }
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle())
+        loadPictures();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::loadPictures()
+{
+    if (std::exchange(m_picturesLoaded, true))
+        return;
+    if (QWindow *native = windowHandle())
+        native->removeEventFilter(this);
+    LoadCommandIcons(this);
 }
 
 void MainWindow::activateFirstTime()

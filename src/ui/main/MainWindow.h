@@ -67,6 +67,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -78,6 +79,8 @@ private:
     // so that every caption is in the new language when the change returns.
     void announceLanguage();
     void activateFirstTime();
+    // The command pictures, once the window is on screen and before it paints.
+    void loadPictures();
     void setTitleFromProject();
     // The panel shows while there are programs to edit.
     void showPanelWhenPrograms();
@@ -108,6 +111,7 @@ private:
     quint8 m_ethernetOption = 1;
     bool m_firstActivation = true;
     bool m_activationQueued = false;
+    bool m_picturesLoaded = false;
     bool m_closed = false;
     QString m_startupError;
     QString m_startupProject;
