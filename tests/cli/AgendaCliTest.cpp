@@ -1,5 +1,7 @@
 // horalis agenda: the lines, the JSON and the calendar file of one window agree.
 
+#include "ToolRun.h"
+
 #include "storage/ProjectFile.h"
 
 #include <QJsonArray>
@@ -20,27 +22,11 @@
 #include <vector>
 
 using namespace horalis;
+using namespace horalis::testing;
 
 namespace {
 
-struct AgendaRun {
-    int code = -1;
-    QByteArray out;
-    QString err;
-};
-
-AgendaRun agenda(const QStringList &args)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(HORALIS_CLI), QStringList{QStringLiteral("agenda")} + args);
-    if (!p.waitForFinished(60000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            QString::fromUtf8(p.readAllStandardError())};
-}
+ToolRun agenda(const QStringList &args) { return runTool(QStringList{QStringLiteral("agenda")} + args); }
 
 TimerProgram program(int number, int mode, int hour, int minute)
 {
@@ -113,9 +99,9 @@ TEST(CliAgenda, CalendarExpandsToExactlyTheJsonFirings)
     const QStringList window{path, QStringLiteral("--from"), QStringLiteral("2027-01-20"), QStringLiteral("--days"),
                              QStringLiteral("31"), QStringLiteral("--since"), QStringLiteral("2026-12-01")};
 
-    const AgendaRun json = agenda(window + QStringList{QStringLiteral("--json")});
+    const ToolRun json = agenda(window + QStringList{QStringLiteral("--json")});
     ASSERT_EQ(json.code, 0) << json.err.toStdString();
-    const QJsonObject root = QJsonDocument::fromJson(json.out).object();
+    const QJsonObject root = QJsonDocument::fromJson(json.bytes).object();
     EXPECT_EQ(root[QStringLiteral("from")].toString(), QStringLiteral("2027-01-20"));
     EXPECT_EQ(root[QStringLiteral("days")].toInt(), 31);
     EXPECT_EQ(root[QStringLiteral("since")].toString(), QStringLiteral("2026-12-01"));
@@ -133,9 +119,9 @@ TEST(CliAgenda, CalendarExpandsToExactlyTheJsonFirings)
     ASSERT_GT(expected.size(), 5000u);
     EXPECT_EQ(words[4].first, QString::fromUtf8("Caf\u00e9, \"quotes\"; and a semicolon\\"));
 
-    const AgendaRun ics = agenda(window + QStringList{QStringLiteral("--ics")});
+    const ToolRun ics = agenda(window + QStringList{QStringLiteral("--ics")});
     ASSERT_EQ(ics.code, 0) << ics.err.toStdString();
-    icalcomponent *calendar = icalparser_parse_string(ics.out.constData());
+    icalcomponent *calendar = icalparser_parse_string(ics.bytes.constData());
     ASSERT_NE(calendar, nullptr);
     EXPECT_EQ(icalcomponent_isa(calendar), ICAL_VCALENDAR_COMPONENT);
 
@@ -177,9 +163,9 @@ TEST(CliAgenda, CalendarExpandsToExactlyTheJsonFirings)
     EXPECT_EQ(expanded, expected);
 
     // The same project and window give the same UIDs on another run.
-    const AgendaRun again = agenda(window + QStringList{QStringLiteral("--ics")});
+    const ToolRun again = agenda(window + QStringList{QStringLiteral("--ics")});
     std::set<std::string> againUids;
-    for (const QByteArray &line : again.out.split('\n'))
+    for (const QByteArray &line : again.bytes.split('\n'))
         if (line.startsWith("UID:"))
             againUids.insert(line.mid(4).trimmed().toStdString());
     EXPECT_EQ(againUids, uids);
@@ -201,11 +187,11 @@ TEST(CliAgenda, OneLinePerFiringAndClearUsageErrors)
     const QString from = QStringLiteral("--from=2027-01-19");
 
     // 2027-01-25 is a Monday; the default window is seven days.
-    const AgendaRun text = agenda({path, QStringLiteral("--from"), QStringLiteral("2027-01-19")});
+    const ToolRun text = agenda({path, QStringLiteral("--from"), QStringLiteral("2027-01-19")});
     EXPECT_EQ(text.code, 0);
-    EXPECT_EQ(text.out, QByteArray("2027-01-25 08:00  007  Bell  Command : Play; Activate Prog 012\n"));
-    const AgendaRun json = agenda({path, QStringLiteral("--from=2027-01-19"), QStringLiteral("--json")});
-    EXPECT_EQ(QJsonDocument::fromJson(json.out).object()[QStringLiteral("days")].toInt(), 7);
+    EXPECT_EQ(text.bytes, QByteArray("2027-01-25 08:00  007  Bell  Command : Play; Activate Prog 012\n"));
+    const ToolRun json = agenda({path, QStringLiteral("--from=2027-01-19"), QStringLiteral("--json")});
+    EXPECT_EQ(QJsonDocument::fromJson(json.bytes).object()[QStringLiteral("days")].toInt(), 7);
 
     struct Case {
         QStringList args;
@@ -230,10 +216,10 @@ TEST(CliAgenda, OneLinePerFiringAndClearUsageErrors)
         {{dir.filePath(QStringLiteral("missing.prg"))}, 1, "missing.prg"},
     };
     for (const Case &c : cases) {
-        const AgendaRun r = agenda(c.args);
+        const ToolRun r = agenda(c.args);
         EXPECT_EQ(r.code, c.code) << c.args.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.inErr))) << r.err.toStdString();
-        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_TRUE(r.bytes.isEmpty());
     }
     EXPECT_EQ(agenda({path, QStringLiteral("--from"), QStringLiteral("2027-01-19"), QStringLiteral("--days"),
                       QStringLiteral("366")})
@@ -285,25 +271,25 @@ TEST(CliAgenda, SinceCarriesTheFlagsIntoTheWindow)
     ASSERT_TRUE(WriteProjectFile(path, data, DateFormat{}).ok);
 
     const QStringList week{path, QStringLiteral("--from=2026-12-21")};
-    const AgendaRun carried = agenda(week + QStringList{QStringLiteral("--since=2026-12-07"), QStringLiteral("--json")});
+    const ToolRun carried = agenda(week + QStringList{QStringLiteral("--since=2026-12-07"), QStringLiteral("--json")});
     ASSERT_EQ(carried.code, 0) << carried.err.toStdString();
-    const QJsonObject root = QJsonDocument::fromJson(carried.out).object();
+    const QJsonObject root = QJsonDocument::fromJson(carried.bytes).object();
     EXPECT_EQ(root[QStringLiteral("since")].toString(), QStringLiteral("2026-12-07"));
     const QJsonArray firings = root[QStringLiteral("firings")].toArray();
     EXPECT_EQ(firings.size(), 7 * 12); // 07:30, the chime from 08:00 to 17:00, 17:30
     EXPECT_EQ(firings.first().toObject()[QStringLiteral("time")].toString(), QStringLiteral("2026-12-21T07:30"));
 
     // By default a window already past starts from its own first day.
-    const AgendaRun past = agenda({path, QStringLiteral("--from=2020-01-06"), QStringLiteral("--days=1")});
-    EXPECT_TRUE(past.out.startsWith("2020-01-06 00:00  003  Prog 3  Command : Play\n")) << past.out.toStdString();
+    const ToolRun past = agenda({path, QStringLiteral("--from=2020-01-06"), QStringLiteral("--days=1")});
+    EXPECT_TRUE(past.bytes.startsWith("2020-01-06 00:00  003  Prog 3  Command : Play\n")) << past.bytes.toStdString();
 
     // The calendar holds the same firings: the daily switches as rules, the
     // chime, switched every day, as single events.
-    const AgendaRun ics = agenda(week + QStringList{QStringLiteral("--since=2026-12-07"), QStringLiteral("--ics")});
+    const ToolRun ics = agenda(week + QStringList{QStringLiteral("--since=2026-12-07"), QStringLiteral("--ics")});
     ASSERT_EQ(ics.code, 0);
-    EXPECT_EQ(ics.out.count("RRULE:FREQ=DAILY;UNTIL=20261227T235900"), 2);
-    EXPECT_EQ(ics.out.count("BEGIN:VEVENT"), 2 + 7 * 10);
-    EXPECT_FALSE(ics.out.contains("T000000\r\nDTEND")) << "the chime rings at night";
+    EXPECT_EQ(ics.bytes.count("RRULE:FREQ=DAILY;UNTIL=20261227T235900"), 2);
+    EXPECT_EQ(ics.bytes.count("BEGIN:VEVENT"), 2 + 7 * 10);
+    EXPECT_FALSE(ics.bytes.contains("T000000\r\nDTEND")) << "the chime rings at night";
 }
 
 TEST(CliAgenda, EmptyWindowsStillGiveAValidCalendarAndSayWhy)
@@ -316,11 +302,11 @@ TEST(CliAgenda, EmptyWindowsStillGiveAValidCalendarAndSayWhy)
     ASSERT_TRUE(WriteProjectFile(path, data, DateFormat{}).ok);
     const QStringList window{path, QStringLiteral("--from=2027-01-04"), QStringLiteral("--since=2027-01-01")};
 
-    const AgendaRun ics = agenda(window + QStringList{QStringLiteral("--ics")});
+    const ToolRun ics = agenda(window + QStringList{QStringLiteral("--ics")});
     ASSERT_EQ(ics.code, 0);
     EXPECT_TRUE(ics.err.contains(QStringLiteral("no firings in this window"))) << ics.err.toStdString();
-    EXPECT_TRUE(componentsNest(ics.out)) << ics.out.toStdString();
-    icalcomponent *calendar = icalparser_parse_string(ics.out.constData());
+    EXPECT_TRUE(componentsNest(ics.bytes)) << ics.bytes.toStdString();
+    icalcomponent *calendar = icalparser_parse_string(ics.bytes.constData());
     ASSERT_NE(calendar, nullptr);
     EXPECT_EQ(icalcomponent_isa(calendar), ICAL_VCALENDAR_COMPONENT);
     EXPECT_EQ(icalcomponent_count_components(calendar, ICAL_VEVENT_COMPONENT), 0);
@@ -328,9 +314,9 @@ TEST(CliAgenda, EmptyWindowsStillGiveAValidCalendarAndSayWhy)
     EXPECT_EQ(icalcomponent_count_errors(calendar), 0);
     icalcomponent_free(calendar);
 
-    const AgendaRun text = agenda(window);
+    const ToolRun text = agenda(window);
     EXPECT_EQ(text.code, 0);
-    EXPECT_TRUE(text.out.isEmpty());
+    EXPECT_TRUE(text.bytes.isEmpty());
     EXPECT_TRUE(text.err.contains(QStringLiteral("no firings in this window")));
 }
 
@@ -348,20 +334,20 @@ TEST(CliAgenda, CalendarsOfTwoProjectsNeverShareAUidAndTitlesAreCleaned)
 
     const QStringList window{QStringLiteral("--from=2027-01-04"), QStringLiteral("--since=2027-01-04"),
                              QStringLiteral("--ics")};
-    const AgendaRun a = agenda(QStringList{first} + window);
-    const AgendaRun b = agenda(QStringList{second} + window);
-    ASSERT_EQ(uidsOf(a.out).size(), 1);
-    ASSERT_EQ(uidsOf(b.out).size(), 1);
-    EXPECT_NE(uidsOf(a.out), uidsOf(b.out));
-    EXPECT_EQ(uidsOf(agenda(QStringList{first} + window).out), uidsOf(a.out));
+    const ToolRun a = agenda(QStringList{first} + window);
+    const ToolRun b = agenda(QStringList{second} + window);
+    ASSERT_EQ(uidsOf(a.bytes).size(), 1);
+    ASSERT_EQ(uidsOf(b.bytes).size(), 1);
+    EXPECT_NE(uidsOf(a.bytes), uidsOf(b.bytes));
+    EXPECT_EQ(uidsOf(agenda(QStringList{first} + window).bytes), uidsOf(a.bytes));
 
     // No raw control character anywhere; the title reads as the text agenda shows it.
-    for (const char c : a.out)
+    for (const char c : a.bytes)
         EXPECT_TRUE(c == '\r' || c == '\n' || (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)) << int(c);
     const QString cleaned = QString::fromUtf8("Bel\uFFFD\uFFFD[2J\uFFFD!");
-    const AgendaRun text = agenda({first, QStringLiteral("--from=2027-01-04"), QStringLiteral("--days=1")});
-    EXPECT_TRUE(QString::fromUtf8(text.out).contains(cleaned)) << text.out.toStdString();
-    icalcomponent *calendar = icalparser_parse_string(a.out.constData());
+    const ToolRun text = agenda({first, QStringLiteral("--from=2027-01-04"), QStringLiteral("--days=1")});
+    EXPECT_TRUE(QString::fromUtf8(text.bytes).contains(cleaned)) << text.bytes.toStdString();
+    icalcomponent *calendar = icalparser_parse_string(a.bytes.constData());
     ASSERT_NE(calendar, nullptr);
     icalcomponent *event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
     ASSERT_NE(event, nullptr);

@@ -1,5 +1,7 @@
 // `horalis check`, and the checks that export and send run first.
 
+#include "ToolRun.h"
+
 #include "model/DateTime.h"
 #include "storage/ProjectFile.h"
 #include "storage/ScheduleFile.h"
@@ -14,27 +16,10 @@
 #include <gtest/gtest.h>
 
 using namespace horalis;
+using namespace horalis::testing;
 
 namespace {
 
-struct ToolResult {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-ToolResult horalisTool(const QStringList &args)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(HORALIS_CLI), args);
-    if (!p.waitForFinished(30000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 TimerProgram daily(int number, int minute)
 {
@@ -80,7 +65,7 @@ protected:
 
 TEST_F(CliCheck, PrintsOneLinePerFindingAndACount)
 {
-    const ToolResult run = horalisTool(QStringList{QStringLiteral("check")} << at << faulty());
+    const ToolRun run = runTool(QStringList{QStringLiteral("check")} << at << faulty());
     EXPECT_EQ(run.code, 1) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral(
                            "003  error    missing-target       Action 1 names program 040, which is not in the project.\n"
@@ -88,12 +73,12 @@ TEST_F(CliCheck, PrintsOneLinePerFindingAndACount)
                            "012  error    duplicate-number     2 programs carry number 012: only the last one in the list reaches the player.\n"
                            "2 error(s), 1 warning(s)\n"));
 
-    const ToolResult fine = horalisTool(QStringList{QStringLiteral("check")} << at << clean());
+    const ToolRun fine = runTool(QStringList{QStringLiteral("check")} << at << clean());
     EXPECT_EQ(fine.code, 0);
     EXPECT_EQ(fine.out, QStringLiteral("0 error(s), 0 warning(s)\n"));
 
     // Only warnings: still a success.
-    const ToolResult warned = horalisTool(QStringList{QStringLiteral("check"), QStringLiteral("--now"),
+    const ToolRun warned = runTool(QStringList{QStringLiteral("check"), QStringLiteral("--now"),
                                                QStringLiteral("2027-01-01T00:00")}
                                    << write("once.prg", {[] { TimerProgram p = daily(1, 1); p.TimerMode = 0; p.Date = EncodeDate(2026, 12, 24); return p; }()}));
     EXPECT_EQ(warned.code, 0);
@@ -102,7 +87,7 @@ TEST_F(CliCheck, PrintsOneLinePerFindingAndACount)
 
 TEST_F(CliCheck, JsonCarriesKindSeverityProgramRelatedAndMessage)
 {
-    const ToolResult run = horalisTool(QStringList{QStringLiteral("check"), QStringLiteral("--json")} << at << faulty());
+    const ToolRun run = runTool(QStringList{QStringLiteral("check"), QStringLiteral("--json")} << at << faulty());
     EXPECT_EQ(run.code, 1);
     const QJsonArray findings = QJsonDocument::fromJson(run.out.toUtf8()).object().value(QLatin1String("findings")).toArray();
     ASSERT_EQ(findings.size(), 3) << run.out.toStdString();
@@ -124,30 +109,30 @@ TEST_F(CliCheck, ReadsScheduleFilesAndFailsClearly)
     go.ActionCode[0] = 9;
     go.ActionParam[0] = 77;
     ASSERT_TRUE(ExportSchedule({daily(1, 1), go}, dir.path(), DateFormat{}).ok);
-    const ToolResult run = horalisTool(QStringList{QStringLiteral("check")} << at << ScheduleFilePath(dir.path()));
+    const ToolRun run = runTool(QStringList{QStringLiteral("check")} << at << ScheduleFilePath(dir.path()));
     EXPECT_EQ(run.code, 1) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith(QLatin1String("005  error    missing-target"))) << run.out.toStdString();
 
-    const ToolResult missing = horalisTool({QStringLiteral("check"), path("none.prg")});
+    const ToolRun missing = runTool({QStringLiteral("check"), path("none.prg")});
     EXPECT_EQ(missing.code, 1);
     EXPECT_TRUE(missing.err.startsWith(QStringLiteral("horalis: ") + path("none.prg"))) << missing.err.toStdString();
     EXPECT_TRUE(missing.out.isEmpty());
 
-    EXPECT_EQ(horalisTool({QStringLiteral("check")}).code, 2);
-    EXPECT_EQ(horalisTool({QStringLiteral("check"), QStringLiteral("--now"), QStringLiteral("soon"), clean()}).code, 2);
+    EXPECT_EQ(runTool({QStringLiteral("check")}).code, 2);
+    EXPECT_EQ(runTool({QStringLiteral("check"), QStringLiteral("--now"), QStringLiteral("soon"), clean()}).code, 2);
 }
 
 TEST_F(CliCheck, ExportWarnsAndGoesOnUnlessStrict)
 {
     const QString project = faulty();
     const QStringList dateOptions = at.mid(2);
-    const ToolResult strict = horalisTool(QStringList{QStringLiteral("export"), QStringLiteral("--strict")} << dateOptions
+    const ToolRun strict = runTool(QStringList{QStringLiteral("export"), QStringLiteral("--strict")} << dateOptions
                                    << project << dir.path());
     EXPECT_EQ(strict.code, 1);
     EXPECT_FALSE(QFile::exists(ScheduleFilePath(dir.path()))) << "--strict writes nothing";
     EXPECT_TRUE(strict.err.contains(QLatin1String("warning: program 012: duplicate-number"))) << strict.err.toStdString();
 
-    const ToolResult run = horalisTool(QStringList{QStringLiteral("export")} << dateOptions << project << dir.path());
+    const ToolRun run = runTool(QStringList{QStringLiteral("export")} << dateOptions << project << dir.path());
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
     EXPECT_TRUE(QFile::exists(ScheduleFilePath(dir.path())));
     // The errors, one line each; the passed date is only a warning of the checks and is not repeated.
@@ -156,7 +141,7 @@ TEST_F(CliCheck, ExportWarnsAndGoesOnUnlessStrict)
     EXPECT_EQ(lines[0], QStringLiteral("horalis: warning: program 003: missing-target: Action 1 names program 040, "
                                        "which is not in the project."));
 
-    const ToolResult quiet = horalisTool(QStringList{QStringLiteral("export"), QStringLiteral("--strict")} << dateOptions
+    const ToolRun quiet = runTool(QStringList{QStringLiteral("export"), QStringLiteral("--strict")} << dateOptions
                                   << clean() << dir.path());
     EXPECT_EQ(quiet.code, 0);
     EXPECT_TRUE(quiet.err.isEmpty()) << quiet.err.toStdString();
@@ -164,7 +149,7 @@ TEST_F(CliCheck, ExportWarnsAndGoesOnUnlessStrict)
 
 TEST_F(CliCheck, StrictSendStopsBeforeThePort)
 {
-    const ToolResult run = horalisTool(QStringList{QStringLiteral("send"), QStringLiteral("--strict"), QStringLiteral("--port"),
+    const ToolRun run = runTool(QStringList{QStringLiteral("send"), QStringLiteral("--strict"), QStringLiteral("--port"),
                                             path("no-such-port")}
                                 << at.mid(2) << faulty());
     EXPECT_EQ(run.code, 1);
@@ -186,7 +171,7 @@ TEST_F(CliCheck, ValuesTheBlockCannotCarryStopExportAndSendEvenWithoutStrict)
     const QString project = write("unsendable.prg", {count, weekday, code, year, daily(5, 5)});
     const QStringList dateOptions = at.mid(2);
 
-    const ToolResult check = horalisTool(QStringList{QStringLiteral("check")} << at << project);
+    const ToolRun check = runTool(QStringList{QStringLiteral("check")} << at << project);
     EXPECT_EQ(check.code, 1);
     for (const char *line : {"001  error    field-out-of-range   The action count is 128:",
                              "002  error    field-out-of-range   The day of the week is 17:",
@@ -204,7 +189,7 @@ TEST_F(CliCheck, ValuesTheBlockCannotCarryStopExportAndSendEvenWithoutStrict)
     };
     for (const auto &c : commands) {
         SCOPED_TRACE(c.name);
-        const ToolResult run = horalisTool(c.args);
+        const ToolRun run = runTool(c.args);
         EXPECT_EQ(run.code, 1);
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.contains(QLatin1String("program 002: field-out-of-range: The day of the week is 17")))
@@ -226,11 +211,11 @@ TEST_F(CliCheck, AnUnknownTransportCommandIsShownAsTheListShowsItAndWarnedAbout)
     odd.ActionParam[1] = 254;
     const QString file = write("odd.prg", {odd});
 
-    const ToolResult shown = horalisTool({QStringLiteral("show"), file});
+    const ToolRun shown = runTool({QStringLiteral("show"), file});
     EXPECT_EQ(shown.code, 0) << shown.err.toStdString();
     EXPECT_TRUE(shown.out.contains(QLatin1String("Command : Play; Command : --- (254)"))) << shown.out.toStdString();
 
-    const ToolResult checked = horalisTool(QStringList{QStringLiteral("check")} << at << file);
+    const ToolRun checked = runTool(QStringList{QStringLiteral("check")} << at << file);
     EXPECT_EQ(checked.code, 0) << "a warning only";
     EXPECT_EQ(checked.out, QStringLiteral("005  warning  unknown-parameter    Action 2 has parameter 254, which no menu "
                                           "offers: what the player does with it is unknown.\n"
