@@ -3,10 +3,22 @@
 #include "ui/main/FrameContent.h"
 
 #include <QMouseEvent>
-#include <algorithm>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace horalis {
+
+namespace {
+
+QList<int> sortedWithoutRepeats(QList<int> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+} // namespace
 
 ProgramListView::ProgramListView(QWidget *parent)
     : QListView(parent)
@@ -64,12 +76,9 @@ QList<int> ProgramListView::selectedRows() const
         return rows;
     for (const QModelIndex &index : selectionModel()->selectedIndexes())
         rows.append(index.row());
-    const int current = currentIndex().row();
-    if (currentIndex().isValid() && !rows.contains(current))
-        rows.append(current);
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    return rows;
+    if (currentIndex().isValid())
+        rows.append(currentIndex().row());
+    return sortedWithoutRepeats(rows);
 }
 
 void ProgramListView::selectRows(const QList<int> &rows)
@@ -79,8 +88,7 @@ void ProgramListView::selectRows(const QList<int> &rows)
     QList<int> wanted = rows;
     if (currentIndex().isValid())
         wanted.append(currentIndex().row());
-    std::sort(wanted.begin(), wanted.end());
-    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    wanted = sortedWithoutRepeats(wanted);
     QItemSelection selection;
     for (int row : std::as_const(wanted))
         if (row >= 0 && row < model()->rowCount())
