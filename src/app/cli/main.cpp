@@ -131,11 +131,10 @@ void fixClockFromSourceDateEpoch()
     const qint64 seconds = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
     if (!ok || seconds < 0 || seconds > 253402300799) // up to the end of year 9999
         return;
-    static horalis::TDateTime fixed = 0;
     const QDateTime at = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
-    fixed = horalis::EncodeDate(at.date().year(), at.date().month(), at.date().day())
-            + horalis::EncodeTime(at.time().hour(), at.time().minute(), at.time().second(), 0);
-    horalis::SetClock([] { return fixed; });
+    static const horalis::ScopedClock clock(
+        horalis::EncodeDate(at.date().year(), at.date().month(), at.date().day())
+        + horalis::EncodeTime(at.time().hour(), at.time().minute(), at.time().second(), 0));
 }
 
 int runTool(int argc, char *argv[])
